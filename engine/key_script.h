@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator.h"
+
+namespace sorbel {
+
+// The small language of key tokens used by the command-line runner and the
+// tests: "1" "A" "." digits, "+" "－" "^" operators, "=", "AC", "CE", "+/-",
+// "sqrt", "ln", "log", "pi", "M1C" .. "M2+", "dec" "bin" "hex".
+bool IsKeyToken(std::string_view token);
+
+// Runs the key a token names; false (and nothing done) for an unknown token.
+bool ApplyKeyToken(Calculator& calculator, std::string_view token);
+
+// Splits on white space.
+std::vector<std::string> SplitKeyTokens(std::string_view text);
+
+}  // namespace sorbel

@@ -1,0 +1,37 @@
+#include "recording_display.h"
+
+#include "utf8.h"
+
+namespace sorbel {
+
+void RecordingDisplay::AppendTape(std::string_view text) {
+    tape_ += text;
+    tapeChars_ += CharCount(text);
+}
+
+void RecordingDisplay::ShortenTape(std::size_t count) {
+    if (count > tapeChars_) count = tapeChars_;
+    DropLastChars(tape_, count);
+    tapeChars_ -= count;
+}
+
+void RecordingDisplay::ClearTape() {
+    tape_.clear();
+    tapeChars_ = 0;
+}
+
+void RecordingDisplay::SetMemoryText(int index, std::string_view text) {
+    memory_.at(static_cast<std::size_t>(index)) = text;
+}
+
+std::string RecordingDisplay::KeyCaption(Key key) const {
+    if (key.kind == KeyKind::Operator && key.index == 4) return powerCaption_;
+    return std::string(DesignCaption(key));
+}
+
+void RecordingDisplay::SetOperatorKeyCaption(int index, std::string_view text) {
+    // Only the power key's caption ever changes.
+    if (index == 4) powerCaption_ = text;
+}
+
+}  // namespace sorbel

@@ -1,0 +1,74 @@
+// sorbel-keys: feeds key tokens to a fresh calculator and prints what it shows.
+//   sorbel-keys 1 2 + 4 5 =        tokens from the arguments
+//   echo "1 2 + 4 5 =" | sorbel-keys   tokens from standard input
+//   --trace                         one JSON line after every key
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "calculator.h"
+#include "key_script.h"
+#include "recording_display.h"
+
+namespace {
+
+nlohmann::json Snapshot(const sorbel::Calculator& calculator, const sorbel::RecordingDisplay& display) {
+    const sorbel::CalculatorState& s = calculator.State();
+    return {
+        {"value", display.Value()},
+        {"key", display.KeyText()},
+        {"tape", display.Tape()},
+        {"counter", display.Counter()},
+        {"memory1", display.Memory(0)},
+        {"memory2", display.Memory(1)},
+        {"power_caption", display.PowerCaption()},
+        {"radix", s.Radix},
+        {"entry", s.EntryText},
+        {"pending", s.PendingOperator},
+        {"recalled", s.RecalledFlag},
+        {"count", s.OperationCount},
+        {"current", s.CurrentValue},
+        {"previous", s.PreviousValue},
+        {"answer", s.Answer},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool trace = false;
+    std::vector<std::string> tokens;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--trace") {
+            trace = true;
+        } else {
+            tokens.push_back(arg);
+        }
+    }
+    if (tokens.empty()) {
+        const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        tokens = sorbel::SplitKeyTokens(input);
+    }
+
+    // Check every token first, so a typo never yields half a calculation.
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!sorbel::IsKeyToken(tokens[i])) {
+            std::cerr << "sorbel-keys: unknown key \"" << tokens[i] << "\" at position " << i + 1 << "\n";
+            return 2;
+        }
+    }
+
+    sorbel::RecordingDisplay display;
+    sorbel::Calculator calculator(display);
+    calculator.InitialiseState();
+    for (const std::string& token : tokens) {
+        sorbel::ApplyKeyToken(calculator, token);
+        if (trace) std::cout << Snapshot(calculator, display).dump() << "\n";
+    }
+    if (!trace) std::cout << Snapshot(calculator, display).dump() << "\n";
+    return 0;
+}
