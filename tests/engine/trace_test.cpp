@@ -1,0 +1,326 @@
+// Key-by-key traces: each row is a key sequence from a fresh start and the
+// displays (or state) expected after it. Every column of a row is checked.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+
+namespace sorbel {
+namespace {
+
+// ctest lists each row by its name rather than by its bytes.
+template <typename Row>
+    requires requires(const Row& r) { r.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+std::string Ones(int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += "1 ";
+    return keys;
+}
+
+// ---- value display, key display, tape, counter ------------------------------
+
+struct DisplayRow {
+    const char* name;
+    std::string keys;
+    const char* value;
+    const char* key;
+    const char* tape;
+    const char* counter;
+};
+
+class DisplayTrace : public testing::TestWithParam<DisplayRow>, public EngineFixture {};
+
+TEST_P(DisplayTrace, Displays) {
+    const DisplayRow& row = GetParam();
+    Press(row.keys);
+    EXPECT_EQ(display.Value(), row.value);
+    EXPECT_EQ(display.KeyText(), row.key);
+    EXPECT_EQ(display.Tape(), row.tape);
+    EXPECT_EQ(display.Counter(), row.counter);
+    // Between keys the power key always reads "X^Y" again.
+    EXPECT_EQ(display.PowerCaption(), "X^Y");
+}
+
+const DisplayRow kDigitEntry[] = {
+    {"start_up", "", "", "", "", "0"},
+    {"two_digits", "1 2", " 12", "2", "12", "0"},
+    {"point_on_empty_entry", ".", " 0", ".", ".", "0"},
+    {"point_then_digit_keeps_typed_keys_on_tape", ". 5", " 0.5", "5", ".5", "0"},
+    {"second_point_refused", "1 . .", "Error", "E", "1.", "0"},
+    {"hex_letter_refused_in_decimal", "A", "Error", "E", "", "0"},
+    {"hex_digits", "hex 1 F", "1F hex", "F", "1F", "0"},
+    {"hex_lower_case_token_writes_caption", "hex a", "A hex", "A", "A", "0"},
+    {"hex_point_refused", "hex .", "Error", "E", "", "0"},
+    {"hex_ninth_digit_refused", "hex F F F F F F F F 1", "Error", "E", "FFFFFFFF", "0"},
+    {"binary_digits", "bin 1 0 1", "101 dig", "1", "101", "0"},
+    {"binary_two_refused", "bin 1 2", "Error", "E", "1", "0"},
+    {"binary_33rd_digit_refused", "bin " + Ones(33), "Error", "E", "11111111111111111111111111111111", "0"},
+    {"pi_extended_by_digit", "pi 5", " 3.141592653595", "5", " 3.141592653595", "0"},
+    {"digit_after_answer_restarts_counter", "1 + 2 = 3", " 3", "3", "1＋2＝ 3  |  3", "0"},
+    {"digit_after_operator_keeps_counter", "1 + 2", " 2", "2", "1＋2", "1"},
+    {"decimal_digit_beyond_double_range_refused", "1 0 ^ 3 0 8 = M1S M1R 0", "Error", "E",
+     "10^308＝ 1E+308  |   1E+308", "0"},
+};
+INSTANTIATE_TEST_SUITE_P(DigitEntry, DisplayTrace, testing::ValuesIn(kDigitEntry), RowName<DisplayRow>);
+
+const DisplayRow kOperators[] = {
+    {"operator_after_operand", "1 2 +", "現在値= 12", "＋", "12＋", "1"},
+    {"sum", "1 2 + 4 5 =", "Answer =  57", "＝", "12＋45＝ 57  |  ", "2"},
+    {"left_to_right_without_precedence", "2 + 3 * 4 =", "Answer =  20", "＝", "2＋3×4＝ 20  |  ", "3"},
+    {"equals_without_operator", "7 =", "Answer =  7", "＝", "7＝ 7  |  ", "1"},
+    {"subtract_divide", "9 - 3 / 4 =", "Answer =  1.5", "＝", "9－3÷4＝ 1.5  |  ", "3"},
+    {"negative_result", "3 - 5 =", "Answer = -2", "＝", "3－5＝-2  |  ", "2"},
+    {"hex_sum_with_suffixes", "hex A + 5 =", "Answer = F hex", "＝", "A hex＋5 hex＝F hex  |  ", "2"},
+    {"hex_intermediate", "hex 3 9 +", "現在値=39 hex", "＋", "39 hex＋", "1"},
+    {"binary_sum", "bin 1 1 1 + 1 =", "Answer = 1000 dig", "＝", "111 dig＋1 dig＝1000 dig  |  ", "2"},
+    {"hex_negative_as_twos_complement", "hex 1 - 2 =", "Answer = FFFFFFFF hex", "＝",
+     "1 hex－2 hex＝FFFFFFFF hex  |  ", "2"},
+    {"binary_negative_with_minus_sign", "bin 1 - 1 1 0 =", "Answer = -101 dig", "＝",
+     "1 dig－110 dig＝-101 dig  |  ", "2"},
+    {"hex_division_rounds_half_to_even", "hex 7 / 2 =", "Answer = 4 hex", "＝", "7 hex÷2 hex＝4 hex  |  ", "2"},
+    {"second_operator_replaces_first", "5 + *", "現在値= 5", "×", "5×", "1"},
+    {"power_replaced_by_plus", "5 ^ +", "現在値= 5", "＋", "5＋", "1"},
+    {"power_key_shows_caret", "2 ^", "現在値= 2", "^", "2^", "1"},
+    {"power", "2 ^ 1 0 =", "Answer =  1024", "＝", "2^10＝ 1024  |  ", "2"},
+    {"operator_as_first_key", "+", "Error", "E", "", "0"},
+    {"equals_as_first_key", "=", "Error", "E", "  |  ", "0"},
+    {"operator_after_minus_alone", "+/- +", "Error", "E", "-", "0"},
+    {"divide_by_zero_on_equals", "5 / 0 =", "Error 0で割ることはできません", "E", "5÷0 ERROR  ", "1"},
+    {"divide_by_zero_on_operator", "5 / 0 +", "Error 0で割ることはできません", "E", "5÷0 ERROR  ", "1"},
+    {"digit_after_division_error_starts_anew", "5 / 0 = 3", " 3", "3", "5÷0 ERROR  3", "0"},
+    {"overflow_is_out_of_range", "1 0 ^ 3 0 8 * 1 0 =", "Error 範囲外です", "E", "10^308×10 ERROR  ", "2"},
+    {"overflow_on_operator", "1 0 ^ 3 0 9 +", "Error 範囲外です", "E", "10^309 ERROR  ", "1"},
+    {"power_without_real_value", "+/- 8 ^ . 5 =", "Error 計算できません", "E", "-8^.5 ERROR  ", "1"},
+    {"zero_to_negative_power_out_of_range", "5 = 0 ^ +/- 1 =", "Error 範囲外です", "E",
+     "5＝ 5  |  0^-1 ERROR  ", "1"},
+    {"hex_result_above_range", "hex F F F F F F F F * 2 =", "Error 範囲外です", "E", "FFFFFFFF hex×2 ERROR  ", "1"},
+    {"hex_result_below_range", "hex 0 - 8 0 0 0 0 0 0 0 - 1 =", "Error 範囲外です", "E",
+     "0 hex－80000000 hex－1 ERROR  ", "2"},
+    {"binary_result_above_range", "bin " + Ones(32) + "+ 1 =", "Error 範囲外です", "E",
+     "11111111111111111111111111111111 dig＋1 ERROR  ", "1"},
+    {"pi_then_plus_writes_no_suffix", "pi + 1 =", "Answer =  4.14159265359", "＝",
+     " 3.14159265359＋1＝ 4.14159265359  |  ", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(Operators, DisplayTrace, testing::ValuesIn(kOperators), RowName<DisplayRow>);
+
+const DisplayRow kEntryEditing[] = {
+    {"clear_entry", "1 2 3 CE", "Clear", "C", "", "0"},
+    {"clear_entry_keeps_pending_operator", "5 + 3 CE 4 =", "Answer =  9", "＝", "5＋4＝ 9  |  ", "2"},
+    {"equals_after_cleared_entry_refused", "5 + 3 CE =", "Error", "E", "5＋  |  ", "1"},
+    {"clear_entry_after_operator_keeps_operator", "5 + CE", "Clear", "C", "5＋", "1"},
+    {"square_root", "1 6 sqrt", " 4", "√", "√16", "0"},
+    {"square_root_then_equals", "1 6 sqrt =", "Answer =  4", "＝", "√16＝ 4  |  ", "1"},
+    {"square_root_of_second_operand", "2 + 9 sqrt =", "Answer =  5", "＝", "2＋√9＝ 5  |  ", "2"},
+    {"square_root_replaces_only_typed_keys", "2 + . 5 sqrt", " 0.707106781186548", "√", "2＋√0.5", "1"},
+    {"square_root_twice", "1 6 sqrt sqrt", " 2", "√", "√ 4", "0"},
+    {"square_root_of_nothing_refused", "sqrt", "Error", "E", "", "0"},
+    {"square_root_of_minus_alone_refused", "+/- sqrt", "Error", "E", "-", "0"},
+    {"negative_square_root", "+/- 9 sqrt", "Error 負の平方根です", "E", "-9", "0"},
+    {"square_root_refused_in_hex", "hex 9 sqrt", "Error", "E", "9", "0"},
+    {"minus_sign_then_digit", "+/- 5 =", "Answer = -5", "＝", "-5＝-5  |  ", "1"},
+    {"minus_sign_taken_back", "+/- +/-", "", "+", "", "0"},
+    {"minus_sign_after_operator", "3 * +/- 2 =", "Answer = -6", "＝", "3×-2＝-6  |  ", "2"},
+    {"negating_typed_value_refused", "5 +/-", "Error", "E", "5", "0"},
+    {"minus_sign_refused_in_binary", "bin +/-", "Error", "E", "", "0"},
+    {"natural_log_of_zero_refused", "0 ln", "Error", "E", "0", "0"},
+    {"natural_log_of_one", "1 ln", " 0", "ln", "ln1", "0"},
+    {"common_log", "1 0 log", " 1", "lg", "log10", "0"},
+    {"common_log_in_sum", "1 + 1 0 0 log =", "Answer =  3", "＝", "1＋log100＝ 3  |  ", "2"},
+    {"log_of_negative_refused", "+/- 2 log", "Error", "E", "-2", "0"},
+    {"log_refused_in_binary", "bin 1 ln", "Error", "E", "1", "0"},
+    {"pi", "pi", " 3.14159265359", "π", " 3.14159265359", "0"},
+    {"pi_in_hex_only_marks_key", "hex pi", "Answer = 0 hex", "E", "", "0"},
+    {"pi_after_digit_only_marks_key", "2 pi", " 2", "E", "2", "0"},
+    {"all_clear_mid_calculation", "1 + 2 AC", "", "", "", "0"},
+    {"all_clear_twice", "1 + 2 = 4 AC AC", "", "", "", "0"},
+    {"clear_entry_of_pi", "1 + pi CE", "Clear", "C", "1＋", "1"},
+};
+INSTANTIATE_TEST_SUITE_P(EntryEditing, DisplayTrace, testing::ValuesIn(kEntryEditing), RowName<DisplayRow>);
+
+// ---- memories ---------------------------------------------------------------
+
+struct MemoryRow {
+    const char* name;
+    const char* keys;
+    const char* value;
+    const char* key;
+    const char* tape;
+    const char* memory1;
+    const char* memory2;
+};
+
+class MemoryTrace : public testing::TestWithParam<MemoryRow>, public EngineFixture {};
+
+TEST_P(MemoryTrace, Displays) {
+    const MemoryRow& row = GetParam();
+    Press(row.keys);
+    EXPECT_EQ(display.Value(), row.value);
+    EXPECT_EQ(display.KeyText(), row.key);
+    EXPECT_EQ(display.Tape(), row.tape);
+    EXPECT_EQ(display.Memory(0), row.memory1);
+    EXPECT_EQ(display.Memory(1), row.memory2);
+}
+
+const MemoryRow kMemories[] = {
+    {"store_takes_answer_when_idle", "1 3 5 = M1S", "Answer =  135", "＝", "135＝ 135  |  ", " 135", ""},
+    {"add_takes_typed_operand", "1 0 M1+ M1+", " 10", "0", "10", " 20", ""},
+    {"store_takes_intermediate_result", "5 + M2S", "現在値= 5", "＋", "5＋", "", " 5"},
+    {"store_in_hex", "hex 8 7 M1S", "87 hex", "7", "87", "87 hex", ""},
+    {"store_in_binary", "bin 1 0 0 0 0 1 1 1 M2S", "10000111 dig", "1", "10000111", "", "10000111 dig"},
+    {"recall_as_second_operand", "1 3 5 = M1S 1 2 + M1R", " 135", "M1", "135＝ 135  |  12＋ 135", " 135", ""},
+    {"recalled_operand_in_sum", "1 3 5 = M1S 1 2 + M1R =", "Answer =  147", "＝",
+     "135＝ 135  |  12＋ 135＝ 147  |  ", " 135", ""},
+    {"hex_memory_recalled_in_decimal", "hex 1 F = M1S dec M1R + 1 =", "Answer =  32", "＝",
+     "1F hex＝1F hex  |  1F hex＋1＝ 32  |  ", "1F hex", ""},
+    {"digit_after_hex_memory_refused", "hex 1 F = M1S dec M1R 5", "Error", "E", "1F hex＝1F hex  |  1F hex",
+     "1F hex", ""},
+    {"recall_of_cleared_memory", "M1R", "", "M1", "", "", ""},
+    {"recall_with_operand_typed", "1 M1R", " 1", "E", "1", "", ""},
+    {"clear", "5 M1S M2S M1C", " 5", "5", "5", "", " 5"},
+    {"mode_change_keeps_memory_text", "1 3 5 = M1S hex", "Answer = 87 hex", "＝", "135＝ 135  |  ", " 135", ""},
+    {"add_beyond_hex_range_keeps_memory", "hex F F F F F F F F M1S M1+", "Error 範囲外です", "E", "FFFFFFFF",
+     "FFFFFFFF hex", ""},
+    {"store_of_value_hex_cannot_write", "1 0 ^ 1 0 = M1S hex M2S", "Error 範囲外です", "E",
+     "10^10＝ 10000000000  |  ", " 10000000000", ""},
+    {"add_beyond_double_range_keeps_memory", "1 0 ^ 3 0 8 = M1S M1+", "Error 範囲外です", "E",
+     "10^308＝ 1E+308  |  ", " 1E+308", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Memories, MemoryTrace, testing::ValuesIn(kMemories), RowName<MemoryRow>);
+
+// ---- number mode ------------------------------------------------------------
+
+struct ModeRow {
+    const char* name;
+    const char* keys;
+    const char* value;
+    const char* key;
+    const char* radix;
+    const char* marked;  // the option button shown selected
+};
+
+class ModeTrace : public testing::TestWithParam<ModeRow>, public EngineFixture {};
+
+TEST_P(ModeTrace, Displays) {
+    const ModeRow& row = GetParam();
+    Press(row.keys);
+    EXPECT_EQ(display.Value(), row.value);
+    EXPECT_EQ(display.KeyText(), row.key);
+    EXPECT_EQ(State().Radix, row.radix);
+    EXPECT_EQ(display.SelectedRadix(), row.marked);
+}
+
+const ModeRow kModes[] = {
+    {"hex_at_start_up", "hex", "Answer = 0 hex", "", "16", "16"},
+    {"answer_in_binary", "1 3 5 = bin", "Answer = 10000111 dig", "＝", "2", "2"},
+    {"answer_in_binary_then_hex", "1 3 5 = bin hex", "Answer = 87 hex", "＝", "16", "16"},
+    {"answer_back_in_decimal", "1 3 5 = bin hex dec", "Answer =  135", "＝", "10", "10"},
+    {"same_mode_shows_answer_again", "1 3 5 = dec", "Answer =  135", "＝", "10", "10"},
+    {"refused_with_operand_typed", "5 hex", " 5", "5", "10", "10"},
+    {"refused_with_operator_pending", "5 + bin", "現在値= 5", "＋", "10", "10"},
+    {"negative_answer_in_hex", "3 - 4 = hex", "Answer = FFFFFFFF hex", "＝", "16", "16"},
+    {"answer_beyond_hex_still_changes_mode", "1 0 ^ 1 0 = hex", "Error 範囲外です", "E", "16", "16"},
+    {"fraction_in_binary_rounds", "5 / 2 = bin", "Answer = 10 dig", "＝", "2", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTrace, testing::ValuesIn(kModes), RowName<ModeRow>);
+
+// ---- state --------------------------------------------------------------------
+
+struct StateRow {
+    const char* name;
+    const char* keys;
+    const char* entry;
+    const char* pending;
+    const char* recalled;
+    double current;
+    double answer;
+};
+
+class StateTrace : public testing::TestWithParam<StateRow>, public EngineFixture {};
+
+TEST_P(StateTrace, State) {
+    const StateRow& row = GetParam();
+    Press(row.keys);
+    EXPECT_EQ(State().EntryText, row.entry);
+    EXPECT_EQ(State().PendingOperator, row.pending);
+    EXPECT_EQ(State().RecalledFlag, row.recalled);
+    EXPECT_EQ(State().CurrentValue, row.current);
+    EXPECT_EQ(State().Answer, row.answer);
+}
+
+const StateRow kStates[] = {
+    {"start_up", "", "", "-1", "0", 0, 0},
+    {"point_on_empty_entry", ".", "0.", "-1", "0", 0, 0},
+    {"point_after_minus", "+/- .", "-0.", "-1", "0", -0.0, 0},
+    {"refused_point_restores_entry", "1 . .", "1.", "-1", "0", 1, 0},
+    {"pi_is_recalled", "pi", " 3.14159265359", "-1", "1", 3.14159265359, 0},
+    {"operator_clears_recalled", "pi +", "", "0", "0", 3.14159265359, 0},
+    {"replaced_operator_pending", "5 + *", "", "2", "0", 5, 0},
+    {"power_pending", "5 ^", "", "4", "0", 5, 0},
+    {"square_root_entry_text", "1 6 sqrt", " 4", "-1", "0", 4, 0},
+    {"hex_four_digits_non_negative", "hex F F F F", "FFFF", "-1", "0", 65535, 0},
+    {"hex_eight_digits_non_negative", "hex F F F F F F F F", "FFFFFFFF", "-1", "0", 4294967295.0, 0},
+    {"answer_kept_after_equals", "1 2 + 4 5 =", "", "-1", "0", 0, 57},
+    {"division_by_zero_keeps_answer", "7 = 5 / 0 =", "", "-1", "0", 0, 7},
+    {"out_of_range_keeps_answer", "7 = 1 0 ^ 3 0 9 =", "", "-1", "0", 0, 7},
+    {"refused_equals_keeps_answer", "7 = =", "", "-1", "0", 0, 7},
+    {"memory_recall_sets_value", "4 2 M1S AC M1R", " 42", "-1", "1", 42, 0},
+    {"all_clear_keeps_answer", "1 2 = AC", "", "-1", "0", 0, 12},
+    {"clear_entry_keeps_value", "5 + 3 CE", "", "0", "0", 3, 0},
+};
+INSTANTIATE_TEST_SUITE_P(States, StateTrace, testing::ValuesIn(kStates), RowName<StateRow>);
+
+// ---- cases that need more than a key sequence ---------------------------------
+
+TEST(EngineEdges, CounterStopsAtLargest16BitCount) {
+    EngineFixture f;
+    f.Press("1");
+    for (int i = 0; i < 40000; ++i) f.Press("+ 1");
+    EXPECT_EQ(f.State().OperationCount, 32767);
+    EXPECT_EQ(f.display.Counter(), "32767");
+    f.Press("=");
+    EXPECT_EQ(f.display.Counter(), "32767");
+    EXPECT_EQ(f.display.Value(), "Answer =  40001");
+}
+
+TEST(EngineEdges, ClearEntryOnTapeShorterThanEntryEmptiesTape) {
+    // The tape is a text box the user can edit; the engine takes it as it finds it.
+    EngineFixture f;
+    f.Press("1 + 2 3");
+    f.display.ShortenTape(3);  // the user deleted "＋23"
+    f.Press("CE");
+    EXPECT_EQ(f.display.Value(), "Program Error");
+    EXPECT_EQ(f.display.KeyText(), "C");
+    EXPECT_EQ(f.display.Tape(), "");
+    EXPECT_EQ(f.State().EntryText, "");
+}
+
+TEST(EngineEdges, EditingOnEmptiedTapeNeverUnderflows) {
+    EngineFixture f;
+    f.Press("5 +");
+    f.display.ClearTape();
+    f.Press("* +/- +/- 9 sqrt");
+    EXPECT_EQ(f.display.Tape(), "×√9");
+    EXPECT_EQ(f.display.Value(), " 3");
+}
+
+TEST(EngineEdges, EveryOperationGivesFocusBackExceptEquals) {
+    const char* keys[] = {"1", ".", "A", "+", "^", "AC", "CE", "+/-", "sqrt", "ln", "log", "pi",
+                          "M1C", "M1R", "M1S", "M1+", "M2C", "M2R", "M2S", "M2+", "dec", "bin", "hex"};
+    for (const char* key : keys) {
+        EngineFixture f;
+        f.Press(key);
+        EXPECT_EQ(f.display.FocusCalls(), 1) << key;
+    }
+    EngineFixture f;
+    f.Press("=");
+    EXPECT_EQ(f.display.FocusCalls(), 0);
+}
+
+}  // namespace
+}  // namespace sorbel
