@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "form1.h"
+#include "startup_probe.h"
+#include "toolkit/application.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    sorbel::toolkit::InitialiseToolkit();
+
+    sorbel::Form1 form1;
+    // Ending the program closes every window with it; nothing is asked or saved.
+    QObject::connect(&form1, &sorbel::Form1::EndProgram, &app, &QCoreApplication::quit);
+    sorbel::InstallStartupProbe(form1);
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,59 @@
+#include "startup_probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+
+namespace sorbel {
+namespace {
+
+long ResidentKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+class ExposeWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !done_) {
+            const auto* window = qobject_cast<QWindow*>(watched);
+            if (window != nullptr && window->isExposed()) {
+                done_ = true;
+                // Queued, so the frame this expose asks for is painted first.
+                QTimer::singleShot(0, this, [] {
+                    const auto now = std::chrono::system_clock::now().time_since_epoch();
+                    std::printf("shown_ns=%lld rss_kb=%ld\n",
+                                static_cast<long long>(std::chrono::nanoseconds(now).count()), ResidentKilobytes());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+void InstallStartupProbe(QWidget& window) {
+    if (!qEnvironmentVariableIsSet("SORBEL_EXIT_WHEN_SHOWN")) return;
+    window.winId();  // creates the native window, so its events can be watched
+    window.windowHandle()->installEventFilter(new ExposeWatcher(&window));
+}
+
+}  // namespace sorbel

@@ -1,0 +1,20 @@
+#include "application.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "fonts.h"
+#include "long_line_box.h"
+#include "program_icon.h"
+
+namespace sorbel::toolkit {
+
+void InitialiseToolkit() {
+    InstallJapaneseSubstitutions();
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    QApplication::setWindowIcon(ProgramIcon());
+    QAccessible::installFactory(&LongLineBoxAccessibleFactory);
+}
+
+}  // namespace sorbel::toolkit

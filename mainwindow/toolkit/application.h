@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sorbel::toolkit {
+
+// What every window of the program relies on: Japanese font substitutes, one
+// widget style whatever the desktop (so design colours show on the keys), the
+// program icon, and screen-reader support for the toolkit's own controls.
+// Call once, after the QApplication exists.
+void InitialiseToolkit();
+
+}  // namespace sorbel::toolkit

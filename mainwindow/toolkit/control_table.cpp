@@ -1,0 +1,229 @@
+#include "control_table.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <stdexcept>
+
+#include "controls.h"
+#include "long_line_box.h"
+
+namespace sorbel::toolkit {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* Create(const ControlRow& row, QWidget* parent) {
+    const QString caption = ToQString(row.caption);
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new Label(parent);
+        label->setText(caption);
+        label->SetAutoSize((row.flags & kAutoSize) != 0);
+        // Text sits at the top, as in a label of the designs; long texts wrap
+        // unless the label grows to fit them instead.
+        label->setAlignment(((row.flags & kCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap((row.flags & kAutoSize) == 0);
+        if ((row.flags & kBorder) != 0) {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(1);
+        }
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new TextBox(parent);
+        box->setText(caption);
+        // The toolkit's own editing menu would be a way to change the text
+        // behind the program's back.
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        return box;
+    }
+    case ControlKind::LongLineBox: {
+        auto* box = new LongLineBox(parent);
+        box->Append(caption);
+        return box;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new PushButton(parent);
+        button->setText(caption);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::OptionButton: {
+        auto* option = new OptionButton(parent);
+        option->setText(caption);
+        option->setChecked((row.flags & kSelected) != 0);
+        option->SetMarkedOnlyByProgram((row.flags & kMarkedByProgram) != 0);
+        return option;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setLineWidth(1);
+        // A frame's caption is only ever covered by its contents in the designs.
+        frame->setAccessibleName(caption);
+        return frame;
+    }
+    }
+    return nullptr;
+}
+
+// Without a tab stop a push button never takes the focus, not even for a
+// press that ends elsewhere: typed keys keep going where the program sent them.
+// Text boxes and option buttons take it from a click, as their events need.
+Qt::FocusPolicy FocusPolicyFor(const ControlRow& row) {
+    const bool tabStop = (row.flags & kTabStop) != 0;
+    switch (row.kind) {
+    case ControlKind::PushButton:
+        return tabStop ? Qt::StrongFocus : Qt::NoFocus;
+    case ControlKind::TextBox:
+    case ControlKind::LongLineBox:
+    case ControlKind::OptionButton:
+        return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    case ControlKind::Label:
+    case ControlKind::Frame:
+        break;
+    }
+    return Qt::NoFocus;
+}
+
+// Standard colours are set explicitly where a control would otherwise take on
+// the colours of the frame that holds it.
+QColor StandardBack(ControlKind kind) {
+    const QPalette palette = QApplication::palette();
+    switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::LongLineBox:
+        return palette.color(QPalette::Base);
+    case ControlKind::Label:
+    case ControlKind::OptionButton:
+    case ControlKind::Frame:
+        return palette.color(QPalette::Button);
+    case ControlKind::PushButton:
+        break;
+    }
+    return {};
+}
+
+QColor StandardFore(ControlKind kind) {
+    const QPalette palette = QApplication::palette();
+    switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::LongLineBox:
+        return palette.color(QPalette::Text);
+    case ControlKind::Label:
+    case ControlKind::OptionButton:
+    case ControlKind::Frame:
+        return palette.color(QPalette::WindowText);
+    case ControlKind::PushButton:
+        break;
+    }
+    return {};
+}
+
+QColor DesignColor(std::uint32_t value, QColor standard) {
+    return value == kStandardColor ? standard : ColorFromBgr(value);
+}
+
+}  // namespace
+
+QString ControlName(std::string_view name, int index) {
+    QString result = ToQString(name);
+    if (index != kNoIndex) result += QLatin1Char('_') + QString::number(index);
+    return result;
+}
+
+void SetBackColor(QWidget* control, const QColor& color) {
+    if (control == nullptr || !color.isValid()) return;
+    QPalette palette = control->palette();
+    if (qobject_cast<QPushButton*>(control) != nullptr) {
+        palette.setColor(QPalette::Button, color);
+    } else if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<LongLineBox*>(control) != nullptr) {
+        palette.setColor(QPalette::Base, color);
+    } else {
+        palette.setColor(QPalette::Window, color);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(palette);
+}
+
+void SetForeColor(QWidget* control, const QColor& color) {
+    if (control == nullptr || !color.isValid()) return;
+    QPalette palette = control->palette();
+    if (qobject_cast<QPushButton*>(control) != nullptr) {
+        palette.setColor(QPalette::ButtonText, color);
+    } else if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<LongLineBox*>(control) != nullptr) {
+        palette.setColor(QPalette::Text, color);
+    } else {
+        palette.setColor(QPalette::WindowText, color);
+    }
+    control->setPalette(palette);
+}
+
+QWidget* ControlSet::Find(std::string_view name, int index) const {
+    const auto array = controls_.find(name);
+    if (array == controls_.end()) return nullptr;
+    const auto member = array->second.find(index);
+    return member == array->second.end() ? nullptr : member->second;
+}
+
+const std::map<int, QWidget*>& ControlSet::Members(std::string_view name) const {
+    static const std::map<int, QWidget*> kNone;
+    const auto array = controls_.find(name);
+    return array == controls_.end() ? kNone : array->second;
+}
+
+void ControlSet::Add(std::string_view name, int index, QWidget* widget) {
+    controls_[std::string(name)][index] = widget;
+}
+
+void ControlSet::OnClick(std::string_view name, const std::function<void(int)>& handler) const {
+    for (const auto& [index, widget] : Members(name)) {
+        const int i = index;
+        const auto call = [handler, i] { handler(i); };
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QObject::connect(button, &QAbstractButton::clicked, button, call);
+        } else if (auto* label = qobject_cast<Label*>(widget)) {
+            QObject::connect(label, &Label::Clicked, label, call);
+        } else if (auto* text = qobject_cast<TextBox*>(widget)) {
+            QObject::connect(text, &TextBox::Clicked, text, call);
+        } else if (auto* line = qobject_cast<LongLineBox*>(widget)) {
+            QObject::connect(line, &LongLineBox::Clicked, line, call);
+        } else {
+            throw std::logic_error("control has no click event: " + std::string(name));
+        }
+    }
+}
+
+void ControlSet::OnGotFocus(std::string_view name, const std::function<void(int)>& handler) const {
+    for (const auto& [index, widget] : Members(name)) {
+        auto* option = qobject_cast<OptionButton*>(widget);
+        if (option == nullptr) throw std::logic_error("control has no got-focus event: " + std::string(name));
+        const int i = index;
+        QObject::connect(option, &OptionButton::GotFocus, option, [handler, i] { handler(i); });
+    }
+}
+
+ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, const Scale& scale) {
+    ControlSet set;
+    for (const ControlRow& row : rows) {
+        QWidget* parent = client;
+        if (!row.container.empty()) {
+            parent = set.Find(row.container);
+            if (parent == nullptr) throw std::logic_error("container not built yet: " + std::string(row.container));
+        }
+        QWidget* widget = Create(row, parent);
+        widget->setObjectName(ControlName(row.name, row.index));
+        widget->setGeometry(scale.Pixels(row.rect));
+        widget->setFont(MakeFont(row.font, scale));
+        widget->setFocusPolicy(FocusPolicyFor(row));
+        SetBackColor(widget, DesignColor(row.back, StandardBack(row.kind)));
+        SetForeColor(widget, DesignColor(row.fore, StandardFore(row.kind)));
+        if (!row.description.empty()) widget->setAccessibleDescription(ToQString(row.description));
+        set.Add(row.name, row.index, widget);
+    }
+    return set;
+}
+
+}  // namespace sorbel::toolkit

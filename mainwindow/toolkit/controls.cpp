@@ -1,0 +1,51 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace sorbel::toolkit {
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+void Label::SetCaption(const QString& text) {
+    setText(text);
+    if (autoSize_) resize(sizeHint());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Clicked();
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // Also after a drag that ended outside: whoever took the focus by pressing
+    // here must be able to hand it back.
+    emit Clicked();
+}
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent) {}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(event->key());
+    QString text = event->text();
+    // Some platforms give Esc no text; it is still the character 27.
+    if (text.isEmpty() && event->key() == Qt::Key_Escape) text = QString(QChar(27));
+    if (!text.isEmpty()) emit Character(text);
+    QPushButton::keyPressEvent(event);
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    emit GotFocus();
+}
+
+void OptionButton::nextCheckState() {
+    if (!markedOnlyByProgram_) QRadioButton::nextCheckState();
+}
+
+}  // namespace sorbel::toolkit

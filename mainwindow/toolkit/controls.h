@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The kinds of control the window designs are made of, each with the one
+// event the designs route that Qt's own widget does not signal.
+namespace sorbel::toolkit {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    // A label that sizes itself to its caption keeps its top-left corner.
+    void SetAutoSize(bool on) { autoSize_ = on; }
+    void SetCaption(const QString& text);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool autoSize_ = false;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A push button that reports the keys it receives while it has the focus
+// (key code first, then the character), then handles them as any button does.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent = nullptr);
+
+signals:
+    void KeyDown(int key);
+    void Character(QString text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+
+    // When on, a click does not mark the button: only the program does, so the
+    // marks always show what the program decided, also after a refused change.
+    void SetMarkedOnlyByProgram(bool on) { markedOnlyByProgram_ = on; }
+
+signals:
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    bool markedOnlyByProgram_ = false;
+};
+
+}  // namespace sorbel::toolkit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <string_view>
+
+#include "units.h"
+
+namespace sorbel::toolkit {
+
+// The two Japanese Gothic faces the designs ask for. Neither ships with Linux;
+// InstallJapaneseSubstitutions maps them to faces Debian does ship.
+inline constexpr std::string_view kProportionalGothic = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view kFixedGothic = "ＭＳ ゴシック";
+
+enum class Face { Standard, ProportionalGothic, FixedGothic };
+enum FontStyle : unsigned { kRegular = 0, kBold = 1, kItalic = 2 };
+
+struct FontSpec {
+    Face face = Face::Standard;
+    double points = 0;  // 0: the toolkit's standard size
+    unsigned style = kRegular;
+};
+
+void InstallJapaneseSubstitutions();
+
+QFont MakeFont(const FontSpec& spec, const Scale& scale);
+
+}  // namespace sorbel::toolkit

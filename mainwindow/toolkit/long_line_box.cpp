@@ -1,0 +1,327 @@
+#include "long_line_box.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <climits>
+#include <cmath>
+
+namespace sorbel::toolkit {
+namespace {
+
+// Room between the frame and the text, as text boxes leave it.
+constexpr qreal kMargin = 2;
+
+qsizetype CodePoints(QStringView text) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+LongLineBox::LongLineBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    UpdateScrollRange();
+}
+
+qreal LongLineBox::Advance(qsizetype from, qsizetype to) const {
+    if (to <= from) return 0;
+    return QFontMetricsF(font()).horizontalAdvance(text_.mid(from, to - from));
+}
+
+std::size_t LongLineBox::ChunkAtPosition(qsizetype position) const {
+    const auto it = std::upper_bound(chunks_.begin(), chunks_.end(), position,
+                                     [](qsizetype p, const Chunk& c) { return p < c.start; });
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it - chunks_.begin() - 1));
+}
+
+std::size_t LongLineBox::ChunkAtX(qreal x) const {
+    const auto it = std::upper_bound(chunks_.begin(), chunks_.end(), x,
+                                     [](qreal v, const Chunk& c) { return v < c.x; });
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it - chunks_.begin() - 1));
+}
+
+qsizetype LongLineBox::ChunkEnd(std::size_t chunk) const {
+    return chunk + 1 < chunks_.size() ? chunks_[chunk + 1].start : text_.size();
+}
+
+// Closes the last chunk while it is over length, never between the two
+// halves of a surrogate pair.
+void LongLineBox::SplitFullChunks() {
+    while (text_.size() - chunks_.back().start > kChunkUnits) {
+        const Chunk last = chunks_.back();
+        qsizetype cut = last.start + kChunkUnits;
+        if (text_[cut].isLowSurrogate()) ++cut;
+        chunks_.push_back({cut, last.x + Advance(last.start, cut)});
+    }
+}
+
+void LongLineBox::MeasureLastChunk() {
+    const Chunk& last = chunks_.back();
+    width_ = last.x + Advance(last.start, text_.size());
+}
+
+void LongLineBox::RemeasureAll() {
+    chunks_.assign(1, {0, 0.0});
+    SplitFullChunks();
+    MeasureLastChunk();
+    UpdateScrollRange();
+}
+
+void LongLineBox::Append(const QString& text) {
+    if (text.isEmpty()) return;
+    const qsizetype position = text_.size();
+    text_ += text;
+    chars_ += CodePoints(text);
+    SplitFullChunks();
+    MeasureLastChunk();
+    UpdateScrollRange();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent event(this, static_cast<int>(position), text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LongLineBox::RemoveLast(qsizetype count) {
+    qsizetype cut = text_.size();
+    qsizetype removed = 0;
+    while (removed < count && cut > 0) {
+        --cut;
+        if (cut > 0 && text_[cut].isLowSurrogate() && text_[cut - 1].isHighSurrogate()) --cut;
+        ++removed;
+    }
+    if (removed == 0) return;
+    const QString gone = QAccessible::isActive() ? text_.mid(cut) : QString();
+    text_.truncate(cut);
+    chars_ -= removed;
+    while (chunks_.size() > 1 && chunks_.back().start >= cut) chunks_.pop_back();
+    MeasureLastChunk();
+    anchor_ = std::min(anchor_, cut);
+    cursor_ = std::min(cursor_, cut);
+    UpdateScrollRange();
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextRemoveEvent event(this, static_cast<int>(cut), gone);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LongLineBox::Clear() {
+    if (text_.isEmpty()) return;
+    const QString gone = QAccessible::isActive() ? text_ : QString();
+    text_.clear();
+    text_.squeeze();
+    chars_ = 0;
+    chunks_.assign(1, {0, 0.0});
+    width_ = 0;
+    anchor_ = cursor_ = 0;
+    UpdateScrollRange();
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextRemoveEvent event(this, 0, gone);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void LongLineBox::SetSelection(qsizetype start, qsizetype length) {
+    anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
+    cursor_ = std::clamp<qsizetype>(start + length, 0, text_.size());
+    viewport()->update();
+}
+
+QString LongLineBox::SelectedText() const { return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
+
+qreal LongLineBox::XOf(qsizetype position) const {
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    const Chunk& chunk = chunks_[ChunkAtPosition(position)];
+    return chunk.x + Advance(chunk.start, position);
+}
+
+qsizetype LongLineBox::PositionAt(qreal x) const {
+    if (x <= 0) return 0;
+    if (x >= width_) return text_.size();
+    const std::size_t index = ChunkAtX(x);
+    const qsizetype end = ChunkEnd(index);
+    qsizetype position = chunks_[index].start;
+    qreal left = chunks_[index].x;
+    const QFontMetricsF metrics(font());
+    while (position < end) {
+        const qsizetype next =
+            position + ((text_[position].isHighSurrogate() && position + 1 < end) ? 2 : 1);
+        const qreal right = left + metrics.horizontalAdvance(text_.mid(position, next - position));
+        if (x < right) return x - left < right - x ? position : next;
+        position = next;
+        left = right;
+    }
+    return end;
+}
+
+qreal LongLineBox::ScrollOffset() const { return horizontalScrollBar()->value() - kMargin; }
+
+qreal LongLineBox::ToTextX(qreal viewportX) const { return viewportX + ScrollOffset(); }
+
+void LongLineBox::UpdateScrollRange() {
+    const qreal content = std::ceil(width_ + 2 * kMargin);
+    const qreal overflow = content - viewport()->width();
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setRange(0, static_cast<int>(std::clamp<qreal>(overflow, 0, INT_MAX)));
+    bar->setPageStep(std::max(1, viewport()->width()));
+    bar->setSingleStep(std::max(1, QFontMetrics(font()).averageCharWidth()));
+}
+
+void LongLineBox::DrawChunks(QPainter& painter, qreal fromX, qreal toX) const {
+    const qreal offset = ScrollOffset();
+    const qreal baseline = kMargin + QFontMetricsF(font()).ascent();
+    for (std::size_t i = ChunkAtX(fromX); i < chunks_.size() && chunks_[i].x < toX; ++i) {
+        const qsizetype start = chunks_[i].start;
+        painter.drawText(QPointF(chunks_[i].x - offset, baseline), text_.mid(start, ChunkEnd(i) - start));
+    }
+}
+
+void LongLineBox::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setFont(font());
+    const qreal fromX = ToTextX(0);
+    const qreal toX = ToTextX(viewport()->width());
+    painter.setPen(palette().color(QPalette::Text));
+    DrawChunks(painter, fromX, toX);
+
+    if (SelectionStart() == SelectionEnd()) return;
+    const qreal left = std::max(XOf(SelectionStart()), fromX);
+    const qreal right = std::min(XOf(SelectionEnd()), toX);
+    if (right <= left) return;
+    const QRectF band(left - ScrollOffset(), 0, right - left, viewport()->height());
+    painter.fillRect(band, palette().color(QPalette::Highlight));
+    painter.setClipRect(band);
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    DrawChunks(painter, left, right);
+}
+
+void LongLineBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    anchor_ = cursor_ = PositionAt(ToTextX(event->position().x()));
+    dragging_ = true;
+    viewport()->update();
+}
+
+void LongLineBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) return;
+    const qreal x = event->position().x();
+    // Dragging past either edge scrolls the line along.
+    QScrollBar* bar = horizontalScrollBar();
+    if (x < 0) bar->setValue(bar->value() + static_cast<int>(std::floor(x)));
+    if (x > viewport()->width()) bar->setValue(bar->value() + static_cast<int>(std::ceil(x - viewport()->width())));
+    cursor_ = PositionAt(ToTextX(std::clamp<qreal>(x, 0, viewport()->width())));
+    viewport()->update();
+}
+
+void LongLineBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    if (dragging_) cursor_ = PositionAt(ToTextX(std::clamp<qreal>(event->position().x(), 0, viewport()->width())));
+    dragging_ = false;
+    viewport()->update();
+    emit Clicked();
+}
+
+void LongLineBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void LongLineBox::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) RemeasureAll();
+}
+
+void LongLineBox::scrollContentsBy(int, int) { viewport()->update(); }
+
+// ---- accessibility -----------------------------------------------------------
+
+namespace {
+
+class LongLineBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LongLineBoxAccessible(LongLineBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Box()->Text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;  // the program writes it; the user only reads and selects
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && selectionCount() == 1) {
+            *startOffset = static_cast<int>(Box()->SelectionStart());
+            *endOffset = static_cast<int>(Box()->SelectionEnd());
+        }
+    }
+    int selectionCount() const override { return Box()->SelectionStart() != Box()->SelectionEnd() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Box()->SetSelection(Box()->CursorPosition(), 0); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        Box()->SetSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return static_cast<int>(Box()->CursorPosition()); }
+    void setCursorPosition(int position) override { Box()->SetSelection(position, 0); }
+    QString text(int startOffset, int endOffset) const override {
+        return Box()->Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->Text().size()); }
+    QRect characterRect(int offset) const override {
+        const LongLineBox* box = Box();
+        const qreal left = box->XOf(offset) - box->ScrollOffset();
+        const qreal right = box->XOf(offset + 1) - box->ScrollOffset();
+        const QPoint origin = box->viewport()->mapToGlobal(QPoint(0, 0));
+        return QRectF(left, 0, right - left, box->viewport()->height()).toAlignedRect().translated(origin);
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const LongLineBox* box = Box();
+        const QPoint local = box->viewport()->mapFromGlobal(point);
+        return static_cast<int>(box->PositionAt(local.x() + box->ScrollOffset()));
+    }
+    void scrollToSubstring(int startIndex, int) override {
+        LongLineBox* box = Box();
+        box->horizontalScrollBar()->setValue(static_cast<int>(box->XOf(startIndex)));
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    LongLineBox* Box() const { return static_cast<LongLineBox*>(widget()); }
+};
+
+}  // namespace
+
+QAccessibleInterface* LongLineBoxAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(LongLineBox::staticMetaObject.className()) && object->isWidgetType()) {
+        return new LongLineBoxAccessible(static_cast<LongLineBox*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace sorbel::toolkit

@@ -1,0 +1,48 @@
+#include "menu_table.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace sorbel::toolkit {
+namespace {
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+QAction* MenuSet::Find(std::string_view name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+MenuSet BuildMenuBar(QMenuBar* bar, std::span<const MenuRow> rows) {
+    MenuSet set;
+    std::map<std::string_view, QMenu*> menus;
+    const auto hasItems = [rows](std::string_view name) {
+        return std::any_of(rows.begin(), rows.end(), [name](const MenuRow& r) { return r.menu == name; });
+    };
+    for (const MenuRow& row : rows) {
+        const QString name = ToQString(row.name);
+        QAction* action = nullptr;
+        if (row.menu.empty() && hasItems(row.name)) {
+            QMenu* menu = bar->addMenu(ToQString(row.caption));
+            menu->setObjectName(name);
+            menus[row.name] = menu;
+            action = menu->menuAction();
+        } else if (row.menu.empty()) {
+            action = bar->addAction(ToQString(row.caption));
+        } else {
+            const auto parent = menus.find(row.menu);
+            if (parent == menus.end()) throw std::logic_error("menu not built yet: " + std::string(row.menu));
+            action = parent->second->addAction(ToQString(row.caption));
+        }
+        action->setObjectName(name);
+        set.Add(row.name, action);
+    }
+    return set;
+}
+
+}  // namespace sorbel::toolkit
