@@ -53,6 +53,14 @@ const std::map<std::string, Action, std::less<>>& KeyMap() {
 
 }  // namespace
 
+const std::vector<std::string>& AllKeyTokens() {
+    static const std::vector<std::string> tokens = {
+        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "A", "B", "C", "D", "E", "F",
+        "+", "-", "*", "/", "^", "=", "AC", "CE", "+/-", "sqrt", "ln", "log", "pi",
+        "M1C", "M1R", "M1S", "M1+", "M2C", "M2R", "M2S", "M2+", "dec", "bin", "hex"};
+    return tokens;
+}
+
 bool IsKeyToken(std::string_view token) { return KeyMap().contains(token); }
 
 bool ApplyKeyToken(Calculator& calculator, std::string_view token) {

@@ -16,6 +16,11 @@ bool IsKeyToken(std::string_view token);
 // Runs the key a token names; false (and nothing done) for an unknown token.
 bool ApplyKeyToken(Calculator& calculator, std::string_view token);
 
+// One token for every key of the calculator, each key once, in a fixed order
+// (digits, operators, equals, editing and functions, memories, modes). Fuzz
+// inputs are byte-per-key indexes into this list, so the order never changes.
+const std::vector<std::string>& AllKeyTokens();
+
 // Splits on white space.
 std::vector<std::string> SplitKeyTokens(std::string_view text);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build, the tests and the
-# calculator itself need and this machine lacks. Sourced by ./run and ./test.
+# calculator itself need and this machine lacks. Run by ./run and ./test.
 set -euo pipefail
 
 sorbel_packages=(
@@ -8,6 +8,7 @@ sorbel_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-qpa-plugins
   fonts-ipafont-gothic
+  clang libclang-rt-14-dev
   xvfb xauth locales
 )
 
