@@ -6,6 +6,8 @@
 
 #include "controls.h"
 #include "long_line_box.h"
+#include "month_calendar.h"
+#include "picture.h"
 
 namespace sorbel::toolkit {
 namespace {
@@ -65,6 +67,14 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
         frame->setAccessibleName(caption);
         return frame;
     }
+    case ControlKind::Picture: {
+        // The image is the window's to set; a caption names it for screen readers.
+        auto* picture = new Picture(parent);
+        picture->setAccessibleName(caption);
+        return picture;
+    }
+    case ControlKind::MonthCalendar:
+        return new MonthCalendar(parent);
     }
     return nullptr;
 }
@@ -80,9 +90,11 @@ Qt::FocusPolicy FocusPolicyFor(const ControlRow& row) {
     case ControlKind::TextBox:
     case ControlKind::LongLineBox:
     case ControlKind::OptionButton:
+    case ControlKind::MonthCalendar:
         return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
     case ControlKind::Label:
     case ControlKind::Frame:
+    case ControlKind::Picture:
         break;
     }
     return Qt::NoFocus;
@@ -100,7 +112,10 @@ QColor StandardBack(ControlKind kind) {
     case ControlKind::OptionButton:
     case ControlKind::Frame:
         return palette.color(QPalette::Button);
+    case ControlKind::MonthCalendar:
+        return palette.color(QPalette::Window);
     case ControlKind::PushButton:
+    case ControlKind::Picture:
         break;
     }
     return {};
@@ -115,8 +130,10 @@ QColor StandardFore(ControlKind kind) {
     case ControlKind::Label:
     case ControlKind::OptionButton:
     case ControlKind::Frame:
+    case ControlKind::MonthCalendar:
         return palette.color(QPalette::WindowText);
     case ControlKind::PushButton:
+    case ControlKind::Picture:
         break;
     }
     return {};
@@ -218,6 +235,8 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         widget->setGeometry(scale.Pixels(row.rect));
         widget->setFont(MakeFont(row.font, scale));
         widget->setFocusPolicy(FocusPolicyFor(row));
+        // A composite control (the month calendar) takes the focus through its proxy.
+        if (QWidget* proxy = widget->focusProxy()) proxy->setFocusPolicy(widget->focusPolicy());
         SetBackColor(widget, DesignColor(row.back, StandardBack(row.kind)));
         SetForeColor(widget, DesignColor(row.fore, StandardFore(row.kind)));
         if (!row.description.empty()) widget->setAccessibleDescription(ToQString(row.description));

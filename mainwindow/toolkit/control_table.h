@@ -17,7 +17,7 @@
 // builder, so a window's look is read from a table rather than from code.
 namespace sorbel::toolkit {
 
-enum class ControlKind { Label, TextBox, LongLineBox, PushButton, OptionButton, Frame };
+enum class ControlKind { Label, TextBox, LongLineBox, PushButton, OptionButton, Frame, Picture, MonthCalendar };
 
 enum ControlFlag : unsigned {
     kNoFlags = 0,

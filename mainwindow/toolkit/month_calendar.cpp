@@ -1,0 +1,45 @@
+#include "month_calendar.h"
+
+#include <algorithm>
+
+namespace sorbel::toolkit {
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    TakeSelection();
+    // A date the user picks is the one the next setter starts from.
+    connect(this, &QCalendarWidget::selectionChanged, this, [this] {
+        if (!showing_) TakeSelection();
+    });
+}
+
+bool MonthCalendar::SetDay(int day) { return day >= 1 && day <= 31 && Show(day, month_, year_); }
+
+bool MonthCalendar::SetMonth(int month) { return month >= 1 && month <= 12 && Show(day_, month, year_); }
+
+bool MonthCalendar::SetYear(int year) {
+    return year >= minimumDate().year() && year <= maximumDate().year() && Show(day_, month_, year);
+}
+
+bool MonthCalendar::Show(int day, int month, int year) {
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return false;
+    const QDate date(year, month, std::min(day, first.daysInMonth()));
+    if (date < minimumDate() || date > maximumDate()) return false;
+    day_ = day;
+    month_ = month;
+    year_ = year;
+    showing_ = true;
+    setSelectedDate(date);
+    setCurrentPage(year, month);
+    showing_ = false;
+    return true;
+}
+
+void MonthCalendar::TakeSelection() {
+    const QDate date = selectedDate();
+    day_ = date.day();
+    month_ = date.month();
+    year_ = date.year();
+}
+
+}  // namespace sorbel::toolkit
