@@ -1,0 +1,346 @@
+// Form1's input routing: clicks, typed characters, the focus rule, the copy
+// command, memories and number modes, all through real widgets.
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <clocale>
+
+#include "gui_test_support.h"
+#include "recording_display.h"
+#include "toolkit/long_line_box.h"
+
+using sorbel::Form1;
+using sorbel::test::Control;
+using sorbel::test::OpenForm1;
+using sorbel::toolkit::LongLineBox;
+
+namespace {
+
+// What the window shows, display by display.
+QStringList Displays(const Form1& form) {
+    return {Control<QLabel>(form, "Label1")->text(),       Control<QLabel>(form, "Label2")->text(),
+            Control<QLabel>(form, "Label4")->text(),       Control<LongLineBox>(form, "Text1")->Text(),
+            Control<QLineEdit>(form, "Text2_0")->text(),   Control<QLineEdit>(form, "Text2_1")->text()};
+}
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The engine alone, fed the same characters: what the window must show.
+QStringList EngineDisplays(const QString& typed) {
+    sorbel::RecordingDisplay display;
+    sorbel::Calculator calc(display);
+    calc.InitialiseState();
+    for (const QChar c : typed) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') calc.PressDigit(u - u'0');
+        if (u == u'.') calc.PressDigit(10);
+        const int op = static_cast<int>(QStringLiteral("+-*/").indexOf(c));
+        if (op >= 0) calc.PressOperator(op);
+        if (u == u'=') calc.PressEquals();
+    }
+    return {Utf8(display.Value()), Utf8(display.KeyText()), Utf8(display.Counter()),
+            Utf8(display.Tape()),  Utf8(display.Memory(0)), Utf8(display.Memory(1))};
+}
+
+// Clicks where a user would: on the tape that is its viewport.
+void ClickOn(QWidget* widget) {
+    if (auto* tape = qobject_cast<LongLineBox*>(widget)) widget = tape->viewport();
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void Click(const Form1& form, const QString& name) { ClickOn(form.findChild<QWidget*>(name)); }
+
+QWidget* Equals(const Form1& form) { return Control(form, "Command2"); }
+
+}  // namespace
+
+class Form1InputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingMatchesClicking_data();
+    void typingMatchesClicking();
+    void numericKeypadTypesTheSame();
+    void editingKeys_data();
+    void editingKeys();
+    void lowerCaseHexDigits();
+    void focusReturnsAfterEveryClick_data();
+    void focusReturnsAfterEveryClick();
+    void tabLeavesTheFocusOnEquals();
+    void copiesExactlyTheSelection();
+    void dragSelectsAndHandsTheFocusBack();
+    void modeChangeByClick_data();
+    void modeChangeByClick();
+    void memoryKeys_data();
+    void memoryKeys();
+    void keyDisplaySizesItselfToItsText();
+    void displaysAreReadable();
+    void decimalCommaLocaleChangesNothing();
+};
+
+void Form1InputTest::typingMatchesClicking_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::newRow("12+45=") << "12+45=" << QStringList{"Command1_1", "Command1_2", "Command3_0", "Command1_4", "Command1_5", "Command2"};
+    QTest::newRow("7*3-1/4=") << "7*3-1/4=" << QStringList{"Command1_7", "Command3_2", "Command1_3", "Command3_1", "Command1_1", "Command3_3", "Command1_4", "Command2"};
+    QTest::newRow("1.5*2=") << "1.5*2=" << QStringList{"Command1_1", "Command1_10", "Command1_5", "Command3_2", "Command1_2", "Command2"};
+    QTest::newRow("9/0=") << "9/0=" << QStringList{"Command1_9", "Command3_3", "Command1_0", "Command2"};
+    QTest::newRow("1..") << "1.." << QStringList{"Command1_1", "Command1_10", "Command1_10"};
+}
+
+void Form1InputTest::typingMatchesClicking() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, clicked);
+    auto byKeys = OpenForm1();
+    QVERIFY(byKeys);
+    QTest::keyClicks(Equals(*byKeys), typed);
+    auto byMouse = OpenForm1();
+    QVERIFY(byMouse);
+    for (const QString& name : clicked) Click(*byMouse, name);
+    QCOMPARE(Displays(*byKeys), Displays(*byMouse));
+    QCOMPARE(Displays(*byKeys), EngineDisplays(typed));
+    if (typed == QStringLiteral("12+45=")) {
+        QCOMPARE(Displays(*byKeys).value(0), QStringLiteral("Answer =  57"));
+        QCOMPARE(Displays(*byKeys).value(3), QStringLiteral("12＋45＝ 57  |  "));
+    }
+}
+
+void Form1InputTest::numericKeypadTypesTheSame() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_4, Qt::Key_5, Qt::Key_Asterisk, Qt::Key_2,
+                              Qt::Key_Minus, Qt::Key_Period, Qt::Key_5, Qt::Key_Slash, Qt::Key_2}) {
+        QTest::keyClick(Equals(*form), key, Qt::KeypadModifier);
+    }
+    QTest::keyClick(Equals(*form), Qt::Key_Equal);
+    QCOMPARE(Displays(*form), EngineDisplays(QStringLiteral("12+45*2-.5/2=")));
+    QCOMPARE(Displays(*form).value(0), QStringLiteral("Answer =  56.75"));
+}
+
+void Form1InputTest::editingKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("shown");  // value, key display, counter, tape
+    QTest::newRow("Esc is all clear") << "12+3" << int{Qt::Key_Escape} << QStringList{"", "", "0", ""};
+    QTest::newRow("Backspace clears the entry") << "12+3" << int{Qt::Key_Backspace} << QStringList{"Clear", "C", "1", "12＋"};
+    QTest::newRow("Delete clears the entry") << "12+3" << int{Qt::Key_Delete} << QStringList{"Clear", "C", "1", "12＋"};
+    QTest::newRow("x does nothing") << "12+3" << int{Qt::Key_X} << QStringList{" 3", "3", "1", "12＋3"};
+    QTest::newRow("% does nothing") << "12+3" << int{Qt::Key_Percent} << QStringList{" 3", "3", "1", "12＋3"};
+    QTest::newRow("^ does nothing") << "12+3" << int{Qt::Key_AsciiCircum} << QStringList{" 3", "3", "1", "12＋3"};
+    QTest::newRow("G is no digit") << "12+3" << int{Qt::Key_G} << QStringList{" 3", "3", "1", "12＋3"};
+}
+
+void Form1InputTest::editingKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, shown);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), typed);
+    QTest::keyClick(Equals(*form), static_cast<Qt::Key>(key));
+    QCOMPARE(Displays(*form).mid(0, 4), shown);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+}
+
+void Form1InputTest::lowerCaseHexDigits() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    Click(*form, "Option3");
+    QTest::keyClicks(Equals(*form), QStringLiteral("aA"));
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("AA hex"));
+    QCOMPARE(Control<LongLineBox>(*form, "Text1")->Text(), QStringLiteral("AA"));
+}
+
+void Form1InputTest::focusReturnsAfterEveryClick_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("handsFocusBack");
+    for (const char* name : {"Command1_5", "Command1_16", "Command3_0", "Command3_4", "Command4", "Command5", "Command6",
+                             "Command7", "Command12", "Command13_0", "Command13_1", "Command8_0", "Command9_1",
+                             "Command10_0", "Command11_1", "Text1", "Label1", "Label2", "Label3_0", "Label3_1",
+                             "Text2_0", "Text2_1", "Option1", "Option2", "Option3"}) {
+        QTest::newRow(name) << name << true;
+    }
+    // The counter has no click event at all.
+    QTest::newRow("Label4") << "Label4" << false;
+}
+
+void Form1InputTest::focusReturnsAfterEveryClick() {
+    QFETCH(QString, control);
+    QFETCH(bool, handsFocusBack);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    // Park the focus elsewhere first, so that only the click can bring it back.
+    QWidget* parking = Control(*form, control == QStringLiteral("Text2_1") ? "Text2_0" : "Text2_1");
+    parking->setFocus();
+    QCOMPARE(QApplication::focusWidget(), parking);
+    Click(*form, control);
+    QCOMPARE(QApplication::focusWidget() == Equals(*form), handsFocusBack);
+    if (!handsFocusBack) return;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(),
+             control == QStringLiteral("Option3") ? QStringLiteral("7 hex")
+             : control == QStringLiteral("Option2") ? QStringLiteral("Error")
+                                                    : QStringLiteral(" 7"));
+}
+
+void Form1InputTest::tabLeavesTheFocusOnEquals() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Right,
+                              Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), Equals(*form));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+}
+
+void Form1InputTest::copiesExactlyTheSelection() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), QStringLiteral("12+45="));
+    auto* tape = Control<LongLineBox>(*form, "Text1");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    struct Case {
+        qsizetype start, length;
+        QString copied;
+    };
+    for (const Case& c : {Case{0, 5, QStringLiteral("12＋45")}, Case{5, 4, QStringLiteral("＝ 57")},
+                          Case{9, 5, QStringLiteral("  |  ")}, Case{3, 0, QString()}}) {
+        clipboard->setText(QStringLiteral("left over"));
+        tape->SetSelection(c.start, c.length);
+        form->MenuCommand("AnsCopy")->trigger();
+        QCOMPARE(clipboard->text(), c.copied);
+        QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(QApplication::focusWidget(), Equals(*form));
+    }
+}
+
+void Form1InputTest::dragSelectsAndHandsTheFocusBack() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), QStringLiteral("12+45="));
+    auto* tape = Control<LongLineBox>(*form, "Text1");
+    QWidget* view = tape->viewport();
+    const int y = view->height() / 2;
+    const auto at = [tape](qsizetype p) { return static_cast<int>(tape->XOf(p) - tape->ScrollOffset()); };
+    // Press before the first character, release in the middle of the fifth.
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(at(0), y));
+    QTest::mouseMove(view, QPoint(at(3), y));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(at(5) - 1, y));
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+    QCOMPARE(tape->SelectedText(), QStringLiteral("12＋45"));
+    // Typing goes on at once and the selection stays for the copy command.
+    QTest::keyClicks(Equals(*form), QStringLiteral("3"));
+    QCOMPARE(tape->SelectedText(), QStringLiteral("12＋45"));
+    form->MenuCommand("AnsCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12＋45"));
+}
+
+void Form1InputTest::modeChangeByClick_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("start, hexadecimal") << "" << QStringList{"Option3"} << "Answer = 0 hex" << "Option3";
+    QTest::newRow("binary") << "135=" << QStringList{"Option2"} << "Answer = 10000111 dig" << "Option2";
+    QTest::newRow("binary, hexadecimal") << "135=" << QStringList{"Option2", "Option3"} << "Answer = 87 hex" << "Option3";
+    QTest::newRow("and back to decimal") << "135=" << QStringList{"Option2", "Option3", "Option1"} << "Answer =  135" << "Option1";
+    QTest::newRow("refused with an operand") << "5" << QStringList{"Option3"} << " 5" << "Option1";
+    QTest::newRow("refused with an operator") << "5+" << QStringList{"Option2"} << "現在値= 5" << "Option1";
+}
+
+void Form1InputTest::modeChangeByClick() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, clicked);
+    QFETCH(QString, value);
+    QFETCH(QString, marked);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), typed);
+    for (const QString& name : clicked) Click(*form, name);
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), value);
+    for (const char* option : {"Option1", "Option2", "Option3"}) {
+        QCOMPARE(Control<QRadioButton>(*form, option)->isChecked(), marked == QLatin1String(option));
+    }
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+}
+
+void Form1InputTest::memoryKeys_data() {
+    // Steps: a control name is clicked, anything else is typed.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");  // value, tape, M1, M2
+    QTest::newRow("store the answer") << QStringList{"135=", "Command10_0"} << QStringList{"Answer =  135", "135＝ 135  |  ", " 135", ""};
+    QTest::newRow("add twice") << QStringList{"10", "Command11_0", "Command11_0"} << QStringList{" 10", "10", " 20", ""};
+    QTest::newRow("store M2 while pending") << QStringList{"5+", "Command10_1"} << QStringList{"現在値= 5", "5＋", "", " 5"};
+    QTest::newRow("recall into a sum") << QStringList{"135=", "Command10_0", "12+", "Command9_0", "="}
+                                       << QStringList{"Answer =  147", "135＝ 135  |  12＋ 135＝ 147  |  ", " 135", ""};
+    QTest::newRow("clear") << QStringList{"7=", "Command10_1", "Command8_1"} << QStringList{"Answer =  7", "7＝ 7  |  ", "", ""};
+    QTest::newRow("hexadecimal memory") << QStringList{"Option3", "1f=", "Command10_0", "Option1", "Command9_0", "+1="}
+                                        << QStringList{"Answer =  32", "1F hex＝1F hex  |  1F hex＋1＝ 32  |  ", "1F hex", ""};
+}
+
+void Form1InputTest::memoryKeys() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    for (const QString& step : steps) {
+        if (form->findChild<QWidget*>(step) != nullptr) {
+            Click(*form, step);
+        } else {
+            QTest::keyClicks(Equals(*form), step);
+        }
+        QCOMPARE(QApplication::focusWidget(), Equals(*form));
+    }
+    const QStringList all = Displays(*form);
+    QCOMPARE((QStringList{all[0], all[3], all[4], all[5]}), shown);
+}
+
+void Form1InputTest::keyDisplaySizesItselfToItsText() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    auto* label = Control<QLabel>(*form, "Label2");
+    const QPoint corner = label->pos();
+    QTest::keyClicks(Equals(*form), QStringLiteral("1"));
+    QCOMPARE(label->text(), QStringLiteral("1"));
+    QCOMPARE(label->size(), label->sizeHint());
+    const int narrow = label->width();
+    QTest::keyClick(Equals(*form), Qt::Key_Escape);
+    Click(*form, "Command9_0");  // recall M1: the key display shows "M1"
+    QCOMPARE(label->text(), QStringLiteral("M1"));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() > narrow);
+    QCOMPARE(label->pos(), corner);
+}
+
+void Form1InputTest::displaysAreReadable() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), QStringLiteral("12+"));
+    Click(*form, "Command10_0");
+    const auto text = [&form](const char* name, QAccessible::Text which) {
+        return QAccessible::queryAccessibleInterface(Control(*form, name))->text(which);
+    };
+    QCOMPARE(text("Label1", QAccessible::Name), QStringLiteral("現在値= 12"));
+    QCOMPARE(text("Label2", QAccessible::Name), QStringLiteral("＋"));
+    QCOMPARE(text("Label4", QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(text("Text1", QAccessible::Value), QStringLiteral("12＋"));
+    QCOMPARE(text("Text2_0", QAccessible::Value), QStringLiteral(" 12"));
+}
+
+void Form1InputTest::decimalCommaLocaleChangesNothing() {
+    if (!qEnvironmentVariableIsSet("SORBEL_EXPECT_DECIMAL_COMMA")) QSKIP("run by the de_DE registration of this test");
+    if (std::localeconv()->decimal_point != std::string_view(",")) QSKIP("de_DE.UTF-8 is not installed on this machine");
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), QStringLiteral("1.5*3=1.25/1000="));
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer =  0.00125"));
+    QCOMPARE(Control<LongLineBox>(*form, "Text1")->Text(), QStringLiteral("1.5×3＝ 4.5  |  1.25÷1000＝ 0.00125  |  "));
+}
+
+SORBEL_GUI_TEST_MAIN(Form1InputTest)
+#include "form1_input_test.moc"

@@ -1,0 +1,301 @@
+// The layer over Qt: units, colours, fonts, the long-line box, the table
+// builders and the icon.
+#include <QAccessible>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <array>
+
+#include "gui_test_support.h"
+#include "toolkit/control_table.h"
+#include "toolkit/controls.h"
+#include "toolkit/long_line_box.h"
+#include "toolkit/menu_table.h"
+#include "toolkit/program_icon.h"
+#include "toolkit/units.h"
+
+using namespace sorbel::toolkit;
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsToPixels_data();
+    void twipsToPixels();
+    void rectanglesThatAbutStillAbut();
+    void fontPointsToPixels_data();
+    void fontPointsToPixels();
+    void colours_data();
+    void colours();
+    void japaneseFacesAreSubstituted_data();
+    void japaneseFacesAreSubstituted();
+    void controlNames();
+    void arrayMembersShareOneHandlerWithTheirIndex();
+    void standardColoursDoNotComeFromTheFrame();
+    void menuTable();
+    void longLineCountsCharactersNotUnits();
+    void longLineWidthFollowsItsText();
+    void longLinePositionsRoundTrip();
+    void longLineSelection();
+    void longLineScrollsToTheEndOnAppend();
+    void longLineHoldsAMillionCharacters();
+    void longLineIsReadableByScreenReaders();
+    void programIcon();
+};
+
+void ToolkitTest::twipsToPixels_data() {
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96 dpi, an inch") << 96.0 << 1440 << 96;
+    QTest::newRow("96 dpi, 15 twips a pixel") << 96.0 << 15 << 1;
+    QTest::newRow("96 dpi, client width") << 96.0 << 6300 << 420;
+    QTest::newRow("96 dpi, negative top") << 96.0 << -120 << -8;
+    QTest::newRow("120 dpi, an inch") << 120.0 << 1440 << 120;
+    QTest::newRow("120 dpi, client width") << 120.0 << 6300 << 525;
+    QTest::newRow("120 dpi, client height") << 120.0 << 4380 << 365;
+    QTest::newRow("120 dpi, negative top") << 120.0 << -120 << -10;
+}
+
+void ToolkitTest::twipsToPixels() {
+    QFETCH(double, dpi);
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    const Scale scale(dpi);
+    QCOMPARE(scale.Pixels(twips), pixels);
+    QCOMPARE(scale.TwipsPerPixel(), 1440.0 / dpi);
+}
+
+void ToolkitTest::rectanglesThatAbutStillAbut() {
+    for (const double dpi : {96.0, 120.0, 144.0}) {
+        const Scale scale(dpi);
+        const QRect left = scale.Pixels(TwipsRect{90, 120, 492, 492});
+        const QRect right = scale.Pixels(TwipsRect{582, 120, 492, 492});
+        QCOMPARE(left.right() + 1, right.left());
+    }
+}
+
+void ToolkitTest::fontPointsToPixels_data() {
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("96 dpi 36") << 96.0 << 36.0 << 48;
+    QTest::newRow("96 dpi 13.8") << 96.0 << 13.8 << 18;
+    QTest::newRow("120 dpi 36") << 120.0 << 36.0 << 60;
+    QTest::newRow("120 dpi 13.8") << 120.0 << 13.8 << 23;
+    QTest::newRow("120 dpi 7.8") << 120.0 << 7.8 << 13;
+}
+
+void ToolkitTest::fontPointsToPixels() {
+    QFETCH(double, dpi);
+    QFETCH(double, points);
+    QFETCH(int, pixels);
+    const Scale scale(dpi);
+    QCOMPARE(scale.FontPixels(points), pixels);
+    QCOMPARE(MakeFont({Face::FixedGothic, points, kBold}, scale).pixelSize(), pixels);
+}
+
+void ToolkitTest::colours_data() {
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red in the low byte") << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("blue in the third byte") << 0x00FF0000u << QColor(0, 0, 255);
+    QTest::newRow("teal") << 0x00808000u << QColor(0, 128, 128);
+    QTest::newRow("window text") << uint{kWindowTextColor} << QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("unknown system colour") << 0x8000000Fu << QColor();
+}
+
+void ToolkitTest::colours() {
+    QFETCH(uint, value);
+    QFETCH(QColor, colour);
+    QCOMPARE(ColorFromBgr(value), colour);
+}
+
+void ToolkitTest::japaneseFacesAreSubstituted_data() {
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QStringList>("served");
+    QTest::newRow("proportional") << static_cast<int>(Face::ProportionalGothic)
+                                  << QStringList{"IPAPGothic", "Noto Sans CJK JP"};
+    QTest::newRow("fixed") << static_cast<int>(Face::FixedGothic)
+                           << QStringList{"IPAGothic", "Noto Sans Mono CJK JP"};
+}
+
+void ToolkitTest::japaneseFacesAreSubstituted() {
+    QFETCH(int, face);
+    QFETCH(QStringList, served);
+    const QFont font = MakeFont({static_cast<Face>(face), 13.8, kBold}, Scale(96));
+    QVERIFY2(served.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+    const QFontMetrics metrics(font);
+    for (const char32_t c : {U'電', U'卓', U'＝', U'ｶ', U'進'}) QVERIFY(metrics.inFontUcs4(c));
+}
+
+void ToolkitTest::controlNames() {
+    QCOMPARE(ControlName("Command1", 5), QStringLiteral("Command1_5"));
+    QCOMPARE(ControlName("Text2", 0), QStringLiteral("Text2_0"));
+    QCOMPARE(ControlName("Label1", kNoIndex), QStringLiteral("Label1"));
+}
+
+void ToolkitTest::arrayMembersShareOneHandlerWithTheirIndex() {
+    constexpr std::array rows = std::to_array<ControlRow>({
+        {"Key", 0, ControlKind::PushButton, "a", "", {0, 0, 300, 300}, kStandardColor, kStandardColor, {}, kNoFlags, ""},
+        {"Key", 2, ControlKind::PushButton, "c", "", {600, 0, 300, 300}, kStandardColor, kStandardColor, {}, kNoFlags, ""},
+        {"Key", 1, ControlKind::PushButton, "b", "", {300, 0, 300, 300}, kStandardColor, kStandardColor, {}, kNoFlags, ""},
+    });
+    QWidget window;
+    const ControlSet set = BuildControls(&window, rows, Scale(96));
+    std::vector<int> seen;
+    set.OnClick("Key", [&seen](int index) { seen.push_back(index); });
+    for (const char* name : {"Key_2", "Key_0", "Key_1"}) {
+        auto* key = window.findChild<QPushButton*>(name);
+        QVERIFY(key != nullptr);
+        key->click();
+    }
+    QCOMPARE(seen, (std::vector<int>{2, 0, 1}));
+    QCOMPARE(set.Members("Key").size(), std::size_t{3});
+    QCOMPARE(set.Get<QPushButton>("Key", 1)->text(), QStringLiteral("b"));
+}
+
+void ToolkitTest::standardColoursDoNotComeFromTheFrame() {
+    constexpr std::array rows = std::to_array<ControlRow>({
+        {"Frame", kNoIndex, ControlKind::Frame, "", "", {0, 0, 3000, 600}, 0x00800000, kStandardColor, {}, kNoFlags, ""},
+        {"Choice", kNoIndex, ControlKind::OptionButton, "x", "Frame", {0, 0, 900, 300}, kStandardColor, kStandardColor, {}, kNoFlags, ""},
+        {"Coloured", kNoIndex, ControlKind::Label, "y", "Frame", {900, 0, 900, 300}, 0x0000FFFF, 0x000000FF, {}, kNoFlags, ""},
+    });
+    QWidget window;
+    const ControlSet set = BuildControls(&window, rows, Scale(96));
+    QCOMPARE(set.Find("Frame")->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(set.Find("Choice")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(set.Find("Coloured")->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(set.Find("Coloured")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void ToolkitTest::menuTable() {
+    constexpr std::array rows = std::to_array<MenuRow>({
+        {"File", "F(&F)", ""}, {"Quit", "Q(&Q)", "File"}, {"Bare", "B(&B)", ""}});
+    QMenuBar bar;
+    const MenuSet set = BuildMenuBar(&bar, rows);
+    QCOMPARE(bar.actions().size(), 2);
+    QVERIFY(set.Find("File")->menu() != nullptr);
+    QCOMPARE(set.Find("File")->menu()->actions().value(0), set.Find("Quit"));
+    QCOMPARE(set.Find("Bare")->menu(), nullptr);
+    QCOMPARE(set.Find("Bare")->text(), QStringLiteral("B(&B)"));
+    QCOMPARE(set.Find("Quit")->objectName(), QStringLiteral("Quit"));
+    QCOMPARE(set.Find("Nothing"), nullptr);
+}
+
+void ToolkitTest::longLineCountsCharactersNotUnits() {
+    LongLineBox box;
+    const QString clef = QString::fromUcs4(U"𝄞");  // outside the BMP: two UTF-16 units
+    box.Append(QStringLiteral("1") + clef + QStringLiteral("＋"));
+    QCOMPARE(box.CharCount(), qsizetype{3});
+    QCOMPARE(box.Text().size(), qsizetype{4});
+    box.RemoveLast(2);
+    QCOMPARE(box.Text(), QStringLiteral("1"));
+    QCOMPARE(box.CharCount(), qsizetype{1});
+    box.RemoveLast(5);  // never more than there is
+    QCOMPARE(box.Text(), QString());
+    QCOMPARE(box.CharCount(), qsizetype{0});
+}
+
+void ToolkitTest::longLineWidthFollowsItsText() {
+    LongLineBox box;
+    box.setFont(MakeFont({Face::FixedGothic, 13.8, kBold | kItalic}, Scale(96)));
+    const QFontMetricsF metrics(box.font());
+    const QString clef = QString::fromUcs4(U"𝄞");
+    // Pieces of odd lengths, so chunk boundaries fall everywhere, some
+    // between the two units of a surrogate pair.
+    for (int i = 0; i < 700; ++i) box.Append(i % 3 == 0 ? QStringLiteral("12＋") : i % 3 == 1 ? clef : QStringLiteral("＝ 57  |  "));
+    QCOMPARE(box.CharCount(), qsizetype{234 * 3 + 233 * 1 + 233 * 9});
+    QVERIFY(qAbs(box.TextWidth() - metrics.horizontalAdvance(box.Text())) < 1.0);
+    box.RemoveLast(1000);
+    QVERIFY(qAbs(box.TextWidth() - metrics.horizontalAdvance(box.Text())) < 1.0);
+    box.Clear();
+    QCOMPARE(box.TextWidth(), 0.0);
+}
+
+void ToolkitTest::longLinePositionsRoundTrip() {
+    LongLineBox box;
+    box.setFont(MakeFont({Face::FixedGothic, 13.8, kBold}, Scale(96)));
+    box.Append(QString(1000, QLatin1Char('7')) + QStringLiteral("＋5＝ 12  |  "));
+    for (const qsizetype p : {qsizetype{0}, qsizetype{1}, qsizetype{255}, qsizetype{256}, qsizetype{257}, qsizetype{999}, qsizetype{1003}, box.Text().size()}) {
+        QCOMPARE(box.PositionAt(box.XOf(p)), p);
+    }
+    QCOMPARE(box.PositionAt(-5), qsizetype{0});
+    QCOMPARE(box.PositionAt(box.TextWidth() + 50), box.Text().size());
+}
+
+void ToolkitTest::longLineSelection() {
+    LongLineBox box;
+    box.Append(QStringLiteral("12＋45＝ 57  |  "));
+    box.SetSelection(0, 5);
+    QCOMPARE(box.SelectedText(), QStringLiteral("12＋45"));
+    box.SetSelection(5, -3);  // dragged from right to left
+    QCOMPARE(box.SelectedText(), QStringLiteral("＋45"));
+    box.Append(QStringLiteral("1"));
+    QCOMPARE(box.SelectedText(), QStringLiteral("＋45"));
+    box.RemoveLast(box.CharCount() - 3);
+    QCOMPARE(box.SelectedText(), QStringLiteral("＋"));
+}
+
+void ToolkitTest::longLineScrollsToTheEndOnAppend() {
+    LongLineBox box;
+    box.resize(200, 40);
+    box.Append(QString(500, QLatin1Char('1')));
+    QScrollBar* bar = box.horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->setValue(0);
+    box.Append(QStringLiteral("2"));
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+void ToolkitTest::longLineHoldsAMillionCharacters() {
+    LongLineBox box;
+    box.resize(400, 40);
+    box.setFont(MakeFont({Face::FixedGothic, 13.8, kBold | kItalic}, Scale(96)));
+    box.Append(QString(1'000'000, QLatin1Char('1')));
+    box.Append(QStringLiteral("＋"));
+    box.RemoveLast(1);
+    box.Append(QStringLiteral("2"));
+    QCOMPARE(box.CharCount(), qsizetype{1'000'001});
+    const qreal digit = QFontMetricsF(box.font()).horizontalAdvance(QLatin1Char('1'));
+    QVERIFY(qAbs(box.TextWidth() - 1'000'001 * digit) < 1.0);
+    // The end is in view, and it is what gets painted.
+    QCOMPARE(box.PositionAt(box.ScrollOffset() + box.viewport()->width()), box.Text().size());
+    QVERIFY(!box.grab().isNull());
+}
+
+void ToolkitTest::longLineIsReadableByScreenReaders() {
+    LongLineBox box;
+    box.Append(QStringLiteral("12＋45"));
+    box.SetSelection(2, 3);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(iface != nullptr);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("12＋45"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 5);
+    QCOMPARE(text->text(0, 3), QStringLiteral("12＋"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 5);
+}
+
+void ToolkitTest::programIcon() {
+    const QImage icon = ProgramIconImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.colorCount() <= 16);
+    QCOMPARE(QColor(icon.pixel(0, 0)), QColor(0, 255, 255));
+    QCOMPARE(QColor(icon.pixel(31, 31)), QColor(0, 255, 255));
+    int black = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) black += icon.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    }
+    QVERIFY2(black > 60 && black < 400, qPrintable(QString::number(black)));
+}
+
+SORBEL_GUI_TEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
