@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "accessory_windows.h"
 #include "form1.h"
 #include "startup_probe.h"
 #include "toolkit/application.h"
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     sorbel::toolkit::InitialiseToolkit();
 
     sorbel::Form1 form1;
+    sorbel::InstallAccessoryWindows(form1);
     // Ending the program closes every window with it; nothing is asked or saved.
     QObject::connect(&form1, &sorbel::Form1::EndProgram, &app, &QCoreApplication::quit);
     sorbel::InstallStartupProbe(form1);

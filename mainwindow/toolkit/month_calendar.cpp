@@ -17,7 +17,8 @@ bool MonthCalendar::SetDay(int day) { return day >= 1 && day <= 31 && Show(day, 
 bool MonthCalendar::SetMonth(int month) { return month >= 1 && month <= 12 && Show(day_, month, year_); }
 
 bool MonthCalendar::SetYear(int year) {
-    return year >= minimumDate().year() && year <= maximumDate().year() && Show(day_, month_, year);
+    return year >= std::max(1, minimumDate().year()) && year <= std::min(9999, maximumDate().year()) &&
+           Show(day_, month_, year);
 }
 
 bool MonthCalendar::Show(int day, int month, int year) {

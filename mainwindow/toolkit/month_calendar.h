@@ -17,7 +17,7 @@ public:
     explicit MonthCalendar(QWidget* parent = nullptr);
 
     // Each returns false, changing nothing, for a value out of range
-    // (day 1-31, month 1-12, a year the calendar can show).
+    // (day 1-31, month 1-12, a year 1-9999 within the calendar's range).
     bool SetDay(int day);
     bool SetMonth(int month);
     bool SetYear(int year);

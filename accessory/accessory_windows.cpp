@@ -1,0 +1,87 @@
+#include "accessory_windows.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QTimer>
+
+#include "form1.h"
+#include "form2.h"
+#include "form4.h"
+
+namespace sorbel {
+namespace {
+
+class AccessoryWindows : public QObject {
+public:
+    AccessoryWindows(Form1& form1, TimeSource clock) : QObject(&form1), form1_(form1), clock_(std::move(clock)) {
+        connect(form1.MenuCommand("Calendar"), &QAction::triggered, this, [this] { ShowCalendar(); });
+        connect(form1.MenuCommand("Version"), &QAction::triggered, this, [this] { ShowVersion(); });
+        connect(form1.Timer1(), &QTimer::timeout, this, [this] { Tick(); });
+        connect(&form1, &Form1::EndProgram, this, [this] { CloseAll(); });
+    }
+
+private:
+    // The version window as the title clock reads it: loaded, hidden until
+    // the Version command shows this same window. After it is closed the next
+    // reading loads a new one, so every showing starts as designed.
+    Form2& VersionWindow() {
+        if (version_ == nullptr) version_ = new Form2(&form1_, form1_.DesignScale());
+        return *version_;
+    }
+
+    void Tick() {
+        if (ended_) return;
+        form1_.setWindowTitle(ClockCaption(VersionWindow().VersionText(), clock_().time()));
+    }
+
+    void ShowCalendar() {
+        if (ended_ || calendar_ != nullptr) return;
+        calendar_ = new Form4(&form1_, form1_.DesignScale(), clock_);
+        ShowModally(calendar_);
+        calendar_.clear();
+    }
+
+    void ShowVersion() {
+        if (ended_) return;
+        QPointer<Form2> shown = &VersionWindow();
+        if (shown->isVisible()) return;
+        ShowModally(shown);
+        if (version_ == shown) version_.clear();
+    }
+
+    // Returns once the window is closed, by any means; it is unloaded then.
+    static void ShowModally(QDialog* window) {
+        const QPointer<QDialog> guard = window;
+        window->exec();
+        if (guard != nullptr) guard->deleteLater();
+    }
+
+    // The program is ending: every window goes, shown or hidden, and nothing
+    // is loaded again.
+    void CloseAll() {
+        ended_ = true;
+        if (calendar_ != nullptr) calendar_->close();
+        if (version_ != nullptr) version_->close();
+    }
+
+    Form1& form1_;
+    TimeSource clock_;
+    QPointer<Form2> version_;
+    QPointer<Form4> calendar_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+void InstallAccessoryWindows(Form1& form1, TimeSource clock) {
+    if (!clock) clock = SystemClock();
+    new AccessoryWindows(form1, std::move(clock));
+}
+
+QString ClockCaption(const QString& versionText, const QTime& time) {
+    // Formatted by hand: 24-hour, zero-padded, ASCII digits whatever the locale.
+    const QString clock = QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
+    return QStringLiteral("Sorbel 電卓    ") + versionText + QStringLiteral("  現在時間 ") + clock;
+}
+
+}  // namespace sorbel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "tool_window.h"
+
+namespace sorbel {
+
+// The version window: product name, version text, credit line and icon.
+class Form2 : public ToolWindow {
+    Q_OBJECT
+public:
+    Form2(QWidget* owner, const toolkit::Scale& scale);
+
+    // The caption of Label2, which the main window's title also shows.
+    QString VersionText() const;
+};
+
+}  // namespace sorbel

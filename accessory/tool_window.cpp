@@ -1,0 +1,55 @@
+#include "tool_window.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "toolkit/program_icon.h"
+
+namespace sorbel {
+
+ToolWindow::ToolWindow(QWidget* owner, const ToolWindowDesign& design, const toolkit::Scale& scale)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
+    setWindowTitle(QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
+    setWindowIcon(toolkit::ProgramIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (design.back != toolkit::kStandardColor) toolkit::SetBackColor(this, toolkit::ColorFromBgr(design.back));
+    if (design.fore != toolkit::kStandardColor) toolkit::SetForeColor(this, toolkit::ColorFromBgr(design.fore));
+
+    controls_ = toolkit::BuildControls(this, design.controls, scale);
+
+    // Placed where designed rather than centred over the owner.
+    const QRect area = scale.Pixels(design.rect);
+    move(area.topLeft());
+    setFixedSize(area.size());
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // No button is the cancel button, so Esc does not close the window.
+        event->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No button is the default button either; Enter presses the button
+        // that has the focus, as Space does, and nothing else.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->hasFocus()) {
+            button->click();
+        } else {
+            event->ignore();
+        }
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The main window takes no input meanwhile, so typed keys must come here
+    // even where no window manager hands the new window the focus.
+    activateWindow();
+}
+
+}  // namespace sorbel
