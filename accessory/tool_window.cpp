@@ -17,6 +17,14 @@ ToolWindow::ToolWindow(QWidget* owner, const ToolWindowDesign& design, const too
     if (design.fore != toolkit::kStandardColor) toolkit::SetForeColor(this, toolkit::ColorFromBgr(design.fore));
 
     controls_ = toolkit::BuildControls(this, design.controls, scale);
+    // The design's sizes of the labels that size themselves to their caption
+    // fit the captions in the designer's font; where a substitute face is
+    // larger such a label grows, so that its caption is never cut off.
+    for (const toolkit::ControlRow& row : design.controls) {
+        if (row.kind != toolkit::ControlKind::Label || (row.flags & toolkit::kAutoSize) == 0) continue;
+        QWidget* label = controls_.Find(row.name, row.index);
+        label->resize(label->size().expandedTo(label->sizeHint()));
+    }
 
     // Placed where designed rather than centred over the owner.
     const QRect area = scale.Pixels(design.rect);

@@ -5,6 +5,11 @@
 namespace sorbel::toolkit {
 
 MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
+    // The program speaks Japanese whatever the desktop's language, and the
+    // month must fit a small window: no week numbers, one-letter day names.
+    setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     TakeSelection();
     // A date the user picks is the one the next setter starts from.
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {

@@ -186,15 +186,20 @@ void AccessoryWindowsTest::controlsAsDesigned() {
     auto* widget = form->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->parentWidget(), form.get());
-    QCOMPARE(widget->geometry(), rect);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // Each label sizes itself to its caption, growing past its design
+        // size only where the substitute face needs more room.
+        QCOMPARE(label->geometry(), QRect(rect.topLeft(), rect.size().expandedTo(label->sizeHint())));
         QCOMPARE(label->text(), text);
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
         QVERIFY(!label->wordWrap());  // a single line
         QCOMPARE(label->palette().color(QPalette::Window), back);
         QCOMPARE(label->palette().color(QPalette::WindowText), fore);
         QVERIFY(label->autoFillBackground());
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    } else {
+        QCOMPARE(widget->geometry(), rect);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
         QVERIFY(!button->isDefault());
     }
