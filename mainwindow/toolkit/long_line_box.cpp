@@ -4,8 +4,11 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <climits>
 #include <cmath>
 
@@ -23,9 +26,59 @@ qsizetype CodePoints(QStringView text) {
     return n;
 }
 
+// On a long line every character moves the scroll bar's value and range, but
+// its handle, already as small as it gets and at the end, stays where it is.
+// Repainting it anyway (with gradients, under the Fusion style) cost more than
+// everything else a key does, so it is repainted only when its picture changes,
+// judged once after range and value have both been set.
+class SteadyScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    void SetSpan(int maximumValue, int page, int step, bool toEnd) {
+        settling_ = true;
+        setRange(0, maximumValue);
+        setPageStep(page);
+        setSingleStep(step);
+        if (toEnd) setValue(maximumValue);
+        settling_ = false;
+        if (PictureChanged()) update();
+    }
+
+protected:
+    void sliderChange(SliderChange change) override {
+        if (change == SliderValueChange || change == SliderRangeChange) {
+            if (settling_ || !PictureChanged()) return;
+        }
+        QScrollBar::sliderChange(change);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollBar::resizeEvent(event);
+        PictureChanged();
+    }
+
+private:
+    bool PictureChanged() {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        const bool enabled = minimum() < maximum();
+        if (handle == shownHandle_ && enabled == shownEnabled_) return false;
+        shownHandle_ = handle;
+        shownEnabled_ = enabled;
+        return true;
+    }
+
+    bool settling_ = false;
+    QRect shownHandle_;
+    bool shownEnabled_ = false;
+};
+
 }  // namespace
 
 LongLineBox::LongLineBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -72,6 +125,7 @@ void LongLineBox::MeasureLastChunk() {
 
 void LongLineBox::RemeasureAll() {
     chunks_.assign(1, {0, 0.0});
+    layouts_.clear();
     SplitFullChunks();
     MeasureLastChunk();
     UpdateScrollRange();
@@ -80,13 +134,17 @@ void LongLineBox::RemeasureAll() {
 void LongLineBox::Append(const QString& text) {
     if (text.isEmpty()) return;
     const qsizetype position = text_.size();
+    const qreal oldEnd = width_;
     text_ += text;
     chars_ += CodePoints(text);
-    SplitFullChunks();
-    MeasureLastChunk();
-    UpdateScrollRange();
-    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
-    viewport()->update();
+    if (text_.size() - chunks_.back().start > kChunkUnits) {
+        SplitFullChunks();
+        MeasureLastChunk();
+    } else {
+        width_ += QFontMetricsF(font()).horizontalAdvance(text);
+    }
+    UpdateScrollRange(true);
+    RepaintFrom(oldEnd);
     if (QAccessible::isActive()) {
         QAccessibleTextInsertEvent event(this, static_cast<int>(position), text);
         QAccessible::updateAccessibility(&event);
@@ -106,11 +164,17 @@ void LongLineBox::RemoveLast(qsizetype count) {
     text_.truncate(cut);
     chars_ -= removed;
     while (chunks_.size() > 1 && chunks_.back().start >= cut) chunks_.pop_back();
+    ForgetLayoutsFrom(chunks_.size() - 1);
     MeasureLastChunk();
+    const bool hadSelection = anchor_ != cursor_;
     anchor_ = std::min(anchor_, cut);
     cursor_ = std::min(cursor_, cut);
     UpdateScrollRange();
-    viewport()->update();
+    if (hadSelection) {
+        viewport()->update();
+    } else {
+        RepaintFrom(width_);
+    }
     if (QAccessible::isActive()) {
         QAccessibleTextRemoveEvent event(this, static_cast<int>(cut), gone);
         QAccessible::updateAccessibility(&event);
@@ -124,6 +188,7 @@ void LongLineBox::Clear() {
     text_.squeeze();
     chars_ = 0;
     chunks_.assign(1, {0, 0.0});
+    layouts_.clear();
     width_ = 0;
     anchor_ = cursor_ = 0;
     UpdateScrollRange();
@@ -171,29 +236,50 @@ qreal LongLineBox::ScrollOffset() const { return horizontalScrollBar()->value() 
 
 qreal LongLineBox::ToTextX(qreal viewportX) const { return viewportX + ScrollOffset(); }
 
-void LongLineBox::UpdateScrollRange() {
+void LongLineBox::UpdateScrollRange(bool toEnd) {
     const qreal content = std::ceil(width_ + 2 * kMargin);
     const qreal overflow = content - viewport()->width();
-    QScrollBar* bar = horizontalScrollBar();
-    bar->setRange(0, static_cast<int>(std::clamp<qreal>(overflow, 0, INT_MAX)));
-    bar->setPageStep(std::max(1, viewport()->width()));
-    bar->setSingleStep(std::max(1, QFontMetrics(font()).averageCharWidth()));
+    static_cast<SteadyScrollBar*>(horizontalScrollBar())
+        ->SetSpan(static_cast<int>(std::clamp<qreal>(overflow, 0, INT_MAX)), std::max(1, viewport()->width()),
+                  std::max(1, QFontMetrics(font()).averageCharWidth()), toEnd);
 }
+
+const QStaticText& LongLineBox::LaidOut(std::size_t chunk) const {
+    const auto found = layouts_.find(chunk);
+    if (found != layouts_.end()) return found->second;
+    // Enough for a screenful of chunks; dropping them all now and then is
+    // cheaper than keeping track of which was used last.
+    if (layouts_.size() >= 64) layouts_.clear();
+    QStaticText& layout = layouts_[chunk];
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    layout.setText(text_.mid(chunks_[chunk].start, ChunkEnd(chunk) - chunks_[chunk].start));
+    layout.prepare(QTransform(), font());
+    return layout;
+}
+
+void LongLineBox::ForgetLayoutsFrom(std::size_t chunk) { layouts_.erase(layouts_.lower_bound(chunk), layouts_.end()); }
 
 void LongLineBox::DrawChunks(QPainter& painter, qreal fromX, qreal toX) const {
     const qreal offset = ScrollOffset();
     const qreal baseline = kMargin + QFontMetricsF(font()).ascent();
+    const std::size_t open = chunks_.size() - 1;
     for (std::size_t i = ChunkAtX(fromX); i < chunks_.size() && chunks_[i].x < toX; ++i) {
-        const qsizetype start = chunks_[i].start;
-        painter.drawText(QPointF(chunks_[i].x - offset, baseline), text_.mid(start, ChunkEnd(i) - start));
+        if (i < open) {
+            painter.drawStaticText(QPointF(chunks_[i].x - offset, kMargin), LaidOut(i));
+        } else {
+            const qsizetype start = chunks_[i].start;
+            painter.drawText(QPointF(chunks_[i].x - offset, baseline), text_.mid(start, ChunkEnd(i) - start));
+        }
     }
 }
 
-void LongLineBox::paintEvent(QPaintEvent*) {
+void LongLineBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setFont(font());
-    const qreal fromX = ToTextX(0);
-    const qreal toX = ToTextX(viewport()->width());
+    const qreal slack = QFontMetricsF(font()).maxWidth();
+    const qreal fromX = ToTextX(event->rect().left()) - slack;
+    const qreal toX = ToTextX(event->rect().right() + 1) + slack;
     painter.setPen(palette().color(QPalette::Text));
     DrawChunks(painter, fromX, toX);
 
@@ -244,7 +330,16 @@ void LongLineBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) RemeasureAll();
 }
 
-void LongLineBox::scrollContentsBy(int, int) { viewport()->update(); }
+// What is already drawn is moved rather than drawn again.
+void LongLineBox::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }
+
+// Only the end of the line changes when text is added or removed. Italic
+// glyphs lean past their advance, hence the extra room on the left.
+void LongLineBox::RepaintFrom(qreal textX) {
+    const qreal slack = 2 * QFontMetricsF(font()).maxWidth();
+    const int left = static_cast<int>(std::floor(textX - ScrollOffset() - slack));
+    viewport()->update(QRect(std::max(0, left), 0, viewport()->width(), viewport()->height()));
+}
 
 // ---- accessibility -----------------------------------------------------------
 

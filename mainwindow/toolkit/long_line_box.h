@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QStaticText>
 #include <QString>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 class QAccessibleInterface;
@@ -16,8 +18,9 @@ namespace sorbel::toolkit {
 //
 // Qt's editors lay out the whole line on every change, which costs hundreds of
 // milliseconds per character on a long line. Here the text is cut into chunks
-// of bounded length whose starting x is remembered, so a change re-measures
-// only the last chunk and a repaint draws only the chunks in view.
+// of bounded length whose starting x is remembered, so a change measures only
+// what it adds or the last chunk, and a repaint draws only the chunks in view,
+// those that can no longer change from laid-out glyphs kept for them.
 class LongLineBox : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -46,7 +49,7 @@ public:
     // The part of the text coordinates shown in the viewport.
     qreal ScrollOffset() const;
 
-    static constexpr qsizetype kChunkUnits = 256;
+    static constexpr qsizetype kChunkUnits = 16;
 
 signals:
     void Clicked();
@@ -73,13 +76,18 @@ private:
     void SplitFullChunks();
     void MeasureLastChunk();
     void RemeasureAll();
-    void UpdateScrollRange();
+    void UpdateScrollRange(bool toEnd = false);
+    void RepaintFrom(qreal textX);
     qreal ToTextX(qreal viewportX) const;
     void DrawChunks(QPainter& painter, qreal fromX, qreal toX) const;
+    const QStaticText& LaidOut(std::size_t chunk) const;
+    void ForgetLayoutsFrom(std::size_t chunk);
 
     QString text_;
     qsizetype chars_ = 0;
     std::vector<Chunk> chunks_{{0, 0.0}};
+    // Layouts of closed chunks recently in view; a few, not the whole line.
+    mutable std::map<std::size_t, QStaticText> layouts_;
     qreal width_ = 0;
     qsizetype anchor_ = 0;
     qsizetype cursor_ = 0;
