@@ -5,7 +5,11 @@
 
 namespace sorbel::toolkit {
 
-Label::Label(QWidget* parent) : QLabel(parent) {}
+Label::Label(QWidget* parent) : QLabel(parent) {
+    // Qt indents the text of a framed label by half an "x", also downwards for
+    // top-aligned text; the designs place captions against the border.
+    setIndent(0);
+}
 
 void Label::SetCaption(const QString& text) {
     setText(text);
