@@ -308,6 +308,8 @@ void Form1InputTest::keyDisplaySizesItselfToItsText() {
     QTest::keyClicks(Equals(*form), QStringLiteral("1"));
     QCOMPARE(label->text(), QStringLiteral("1"));
     QCOMPARE(label->size(), label->sizeHint());
+    // Only the border around the text: no indent pushes it under Frame2.
+    QVERIFY(label->height() <= QFontMetrics(label->font()).height() + 2 * label->frameWidth());
     const int narrow = label->width();
     QTest::keyClick(Equals(*form), Qt::Key_Escape);
     Click(*form, "Command9_0");  // recall M1: the key display shows "M1"
