@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "accessory_windows.h"
+#include "color_settings.h"
 #include "form1.h"
 #include "startup_probe.h"
 #include "toolkit/application.h"
@@ -9,7 +10,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     sorbel::toolkit::InitialiseToolkit();
 
-    sorbel::Form1 form1;
+    sorbel::Form1::Options options;
+    options.loadColorTable = [](sorbel::Form1& form) { sorbel::LoadColorTable(form); };
+    sorbel::Form1 form1(std::move(options));
+    sorbel::InstallColorSettings(form1);
     sorbel::InstallAccessoryWindows(form1);
     // Ending the program closes every window with it; nothing is asked or saved.
     QObject::connect(&form1, &sorbel::Form1::EndProgram, &app, &QCoreApplication::quit);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "controls.h"
+#include "line.h"
 #include "long_line_box.h"
 #include "month_calendar.h"
 #include "picture.h"
@@ -75,6 +76,9 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     }
     case ControlKind::MonthCalendar:
         return new MonthCalendar(parent);
+    case ControlKind::Line:
+        // A line that falls from right to left rises from left to right.
+        return new Line(parent, (row.rect.width < 0) != (row.rect.height < 0));
     }
     return nullptr;
 }
@@ -95,6 +99,7 @@ Qt::FocusPolicy FocusPolicyFor(const ControlRow& row) {
     case ControlKind::Label:
     case ControlKind::Frame:
     case ControlKind::Picture:
+    case ControlKind::Line:
         break;
     }
     return Qt::NoFocus;
@@ -116,6 +121,7 @@ QColor StandardBack(ControlKind kind) {
         return palette.color(QPalette::Window);
     case ControlKind::PushButton:
     case ControlKind::Picture:
+    case ControlKind::Line:
         break;
     }
     return {};
@@ -134,9 +140,18 @@ QColor StandardFore(ControlKind kind) {
         return palette.color(QPalette::WindowText);
     case ControlKind::PushButton:
     case ControlKind::Picture:
+    case ControlKind::Line:
         break;
     }
     return {};
+}
+
+// A line's rectangle holds both end points, so a horizontal or vertical line
+// is still one pixel thick.
+QRect LinePixels(const TwipsRect& line, const Scale& scale) {
+    const QPoint from(scale.Pixels(line.left), scale.Pixels(line.top));
+    const QPoint to(scale.Pixels(line.left + line.width), scale.Pixels(line.top + line.height));
+    return QRect(from, to).normalized();
 }
 
 QColor DesignColor(std::uint32_t value, QColor standard) {
@@ -232,7 +247,7 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         }
         QWidget* widget = Create(row, parent);
         widget->setObjectName(ControlName(row.name, row.index));
-        widget->setGeometry(scale.Pixels(row.rect));
+        widget->setGeometry(row.kind == ControlKind::Line ? LinePixels(row.rect, scale) : scale.Pixels(row.rect));
         widget->setFont(MakeFont(row.font, scale));
         widget->setFocusPolicy(FocusPolicyFor(row));
         // A composite control (the month calendar) takes the focus through its proxy.

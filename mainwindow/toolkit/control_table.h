@@ -17,7 +17,7 @@
 // builder, so a window's look is read from a table rather than from code.
 namespace sorbel::toolkit {
 
-enum class ControlKind { Label, TextBox, LongLineBox, PushButton, OptionButton, Frame, Picture, MonthCalendar };
+enum class ControlKind { Label, TextBox, LongLineBox, PushButton, OptionButton, Frame, Picture, MonthCalendar, Line };
 
 enum ControlFlag : unsigned {
     kNoFlags = 0,
@@ -41,7 +41,7 @@ struct ControlRow {
     ControlKind kind;
     std::string_view caption;    // caption or initial text
     std::string_view container;  // "" for the window's client area, else a Frame above
-    TwipsRect rect;              // in the container
+    TwipsRect rect;              // in the container; a Line runs from (left, top) by (width, height)
     std::uint32_t back;          // 0x00BBGGRR, kWindowTextColor or kStandardColor
     std::uint32_t fore;
     FontSpec font;

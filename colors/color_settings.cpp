@@ -1,0 +1,197 @@
+#include "color_settings.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "form1.h"
+#include "form5.h"
+#include "toolkit/long_line_box.h"
+
+namespace sorbel {
+
+ColorSlots ColorTable;
+
+namespace {
+
+const QString kFileName = QStringLiteral("color.ini");
+
+enum class Property { Fore, Back };
+
+// One colour property of one control. "Form1" is the main window's own
+// client area, which holds every other control.
+struct SlotProperty {
+    int slot;
+    std::string_view control;
+    int index;
+    Property property;
+};
+
+constexpr int kSingle = toolkit::kNoIndex;
+
+// The order in which they are set: slot 1 first, array element 0 before 1.
+constexpr std::array kCalculatorProperties = std::to_array<SlotProperty>({
+    {1, "Label1", kSingle, Property::Fore},
+    {2, "Label1", kSingle, Property::Back},
+    {3, "Text1", kSingle, Property::Fore},
+    {4, "Text1", kSingle, Property::Back},
+    {5, "Label2", kSingle, Property::Fore},
+    {6, "Label2", kSingle, Property::Back},
+    {7, "Label3", 0, Property::Fore},
+    {7, "Label3", 1, Property::Fore},
+    {8, "Label3", 0, Property::Back},
+    {8, "Label3", 1, Property::Back},
+    {9, "Text2", 0, Property::Fore},
+    {9, "Text2", 1, Property::Fore},
+    {10, "Text2", 0, Property::Back},
+    {10, "Text2", 1, Property::Back},
+    {11, "Frame1", kSingle, Property::Back},
+    {12, "Frame2", kSingle, Property::Back},
+    {13, "Form1", kSingle, Property::Back},
+    {14, "Label4", kSingle, Property::Fore},
+    {15, "Label4", kSingle, Property::Back},
+});
+
+// Element 0 of a pair shows its sample caption in the foreground colour on
+// the background colour; element 1 shows the background alone.
+constexpr std::array kSwatchProperties = std::to_array<SlotProperty>({
+    {1, "Label1", 0, Property::Fore},
+    {2, "Label1", 0, Property::Back},
+    {2, "Label1", 1, Property::Back},
+    {3, "Label2", 0, Property::Fore},
+    {4, "Label2", 0, Property::Back},
+    {4, "Label2", 1, Property::Back},
+    {5, "Label3", 0, Property::Fore},
+    {6, "Label3", 0, Property::Back},
+    {6, "Label3", 1, Property::Back},
+    {7, "Label4", 0, Property::Fore},
+    {8, "Label4", 0, Property::Back},
+    {8, "Label4", 1, Property::Back},
+    {9, "Label5", 0, Property::Fore},
+    {10, "Label5", 0, Property::Back},
+    {10, "Label5", 1, Property::Back},
+    {11, "Label6", kSingle, Property::Back},
+    {12, "Label7", kSingle, Property::Back},
+    {13, "Label8", kSingle, Property::Back},
+    {14, "Label9", 0, Property::Fore},
+    {15, "Label9", 0, Property::Back},
+    {15, "Label9", 1, Property::Back},
+});
+
+template <class FindControl>
+bool ApplyColors(std::span<const SlotProperty> properties, const FindControl& find) {
+    for (const SlotProperty& p : properties) {
+        const std::int32_t value = ColorTable(p.slot);
+        QWidget* control = find(p);
+        if (control == nullptr || !colors::SurfaceAccepts(value)) return false;
+        if (p.property == Property::Fore) {
+            toolkit::SetForeColor(control, ColorFromTable(value));
+        } else {
+            toolkit::SetBackColor(control, ColorFromTable(value));
+        }
+    }
+    return true;
+}
+
+// At most what the reader looks at, plus one byte to tell whether that was all.
+std::optional<QByteArray> ReadFileHead(const QString& path) {
+    // Only a regular file: a folder, a device or a pipe of that name is no colour file.
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray head = file.read(static_cast<qint64>(colors::kMaxFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return head;
+}
+
+}  // namespace
+
+QColor ColorFromTable(std::int32_t value) { return toolkit::ColorFromBgr(static_cast<std::uint32_t>(value)); }
+
+std::int32_t TableValueOf(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
+}
+
+QString AppFolderFor(const QString& programFolder, bool programFolderWritable, const QString& xdgConfigHome,
+                     const QString& home) {
+    const auto withSlash = [](QString path) {
+        if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+        return path;
+    };
+    if (programFolderWritable && !programFolder.isEmpty()) return withSlash(programFolder);
+    // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+    const QString config = !xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome)
+                               ? xdgConfigHome
+                               : withSlash(home) + QStringLiteral(".config");
+    return withSlash(config) + QStringLiteral("sorbel/");
+}
+
+QString AppFolder() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return AppFolderFor(program, QFileInfo(program).isWritable(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+                        QDir::homePath());
+}
+
+void LoadColorTable(Form1& form1, const QString& folder) {
+    const std::optional<QByteArray> head = ReadFileHead(folder + kFileName);
+    if (!head) return;
+    const bool wholeFile = static_cast<std::size_t>(head->size()) <= colors::kMaxFileBytes;
+    const std::vector<std::int32_t> values =
+        colors::ReadColorFile(std::string_view(head->constData(), static_cast<std::size_t>(head->size())), wholeFile);
+    for (std::size_t i = 0; i < values.size(); ++i) ColorTable(static_cast<int>(i) + 1) = values[i];
+    if (values.size() == colors::kSlotCount) ApplyColorsToCalculator(form1);
+}
+
+bool ApplyColorsToCalculator(Form1& form1) {
+    return ApplyColors(kCalculatorProperties, [&form1](const SlotProperty& p) -> QWidget* {
+        if (p.control == "Form1") return form1.centralWidget();
+        return form1.Controls().Find(p.control, p.index);
+    });
+}
+
+bool ApplyColorsToSwatches(Form5& form5) {
+    return ApplyColors(kSwatchProperties,
+                       [&form5](const SlotProperty& p) { return form5.Controls().Find(p.control, p.index); });
+}
+
+bool SaveColorTable(const QString& folder) {
+    // The configuration folder may not exist before the first save.
+    if (!QDir().mkpath(folder)) return false;
+    const std::string text = colors::ColorFileText(ColorTable.Values());
+    // Written beside the file and then put in its place, so a failure part-way
+    // leaves the previous file whole.
+    QSaveFile file(folder + kFileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<QColor> PlatformColorChooser(QWidget* parent, const QColor& start) {
+    QColorDialog dialog(start, parent);
+    // Qt's own dialog always shows the custom colours, which a desktop's may not.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setCurrentColor(start);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.currentColor();
+}
+
+void InstallColorSettings(Form1& form1, ColorSettingsOptions options) {
+    QObject::connect(form1.MenuCommand("Color"), &QAction::triggered, &form1, [&form1, options] {
+        // Created afresh at every opening, and gone when closed.
+        Form5 form5(form1, options);
+        ApplyColorsToSwatches(form5);
+        form5.exec();
+    });
+}
+
+}  // namespace sorbel

@@ -1,0 +1,121 @@
+#include "form5.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+
+#include "form1.h"
+#include "form1_picture.h"
+#include "form5_design.h"
+#include "toolkit/long_line_box.h"
+#include "toolkit/picture.h"
+#include "toolkit/program_icon.h"
+
+namespace sorbel {
+namespace {
+
+// The colour a control shows, from the palette role the toolkit paints it with.
+QColor CurrentColor(const QWidget* control, bool fore) {
+    const bool box = qobject_cast<const QLineEdit*>(control) != nullptr ||
+                     qobject_cast<const toolkit::LongLineBox*>(control) != nullptr;
+    const QPalette::ColorRole role =
+        box ? (fore ? QPalette::Text : QPalette::Base) : (fore ? QPalette::WindowText : QPalette::Window);
+    return control->palette().color(role);
+}
+
+// The picture is scaled here, smoothly, to the control's own pixels: the
+// control would repeat pixels, which suits icons rather than screenshots.
+QImage StretchedPicture(const QWidget& image1) {
+    const qreal ratio = image1.devicePixelRatioF();
+    QImage picture = Form1Picture().scaled(image1.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+}  // namespace
+
+Form5::Form5(Form1& form1, ColorSettingsOptions options)
+    : QDialog(&form1, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      form1_(form1),
+      options_(std::move(options)),
+      scale_(form1.DesignScale()) {
+    const Form5Design& design = Form5Window();
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Color変換"));
+    setWindowIcon(toolkit::ProgramIcon());
+    toolkit::SetBackColor(this, toolkit::ColorFromBgr(design.back));
+    controls_ = toolkit::BuildControls(this, Form5Controls(), scale_);
+    // The swatches' sample captions barely fit: no indent beyond the border.
+    for (QLabel* swatch : findChildren<QLabel*>()) swatch->setIndent(0);
+
+    const QRect area = scale_.Pixels(design.rect);
+    move(area.topLeft());
+    resize(area.size());
+
+    if (auto* image1 = controls_.Get<toolkit::Picture>("Image1")) image1->SetImage(StretchedPicture(*image1));
+    connect(controls_.Get<QAbstractButton>("Command1"), &QAbstractButton::clicked, this, &QDialog::accept);
+    RouteSwatches();
+    controls_.Find("Command1")->setFocus();
+}
+
+void Form5::RouteSwatches() {
+    // A pair's element i picks the foreground (0) or background (1) of its
+    // surface; `perElement` controls of the main window follow the element too.
+    struct Route {
+        std::string_view swatch;
+        std::string_view dest2;
+        bool perElement;
+        int foreOrBack;  // -1: the element's index
+        int firstSlot;
+    };
+    constexpr int kElement = -1;
+    constexpr int kWindowBack = 99;
+    constexpr std::array routes = std::to_array<Route>({
+        {"Label1", "Label1", false, kElement, 1},
+        {"Label2", "Text1", false, kElement, 3},
+        {"Label3", "Label2", false, kElement, 5},
+        {"Label4", "Label3", true, kElement, 7},
+        {"Label5", "Text2", true, kElement, 9},
+        {"Label6", "Frame1", false, 1, 11},
+        {"Label7", "Frame2", false, 1, 12},
+        {"Label8", "", false, kWindowBack, 13},
+        {"Label9", "Label4", false, kElement, 14},
+    });
+    for (const Route& r : routes) {
+        controls_.OnClick(r.swatch, [this, r](int index) {
+            const int element = index == toolkit::kNoIndex ? 0 : index;
+            QWidget* dest2 = r.dest2.empty()
+                                 ? nullptr
+                                 : form1_.Controls().Find(r.dest2, r.perElement ? index : toolkit::kNoIndex);
+            ColorChange(dest2, r.foreOrBack == kElement ? element : r.foreOrBack, r.firstSlot + element);
+        });
+    }
+}
+
+void Form5::ColorChange(QWidget* dest2, int foreOrBack, int colorNo) {
+    QColor start;
+    if ((foreOrBack == 0 || foreOrBack == 1) && dest2 != nullptr) {
+        start = CurrentColor(dest2, foreOrBack == 0);
+    } else {
+        start = CurrentColor(form1_.centralWidget(), false);
+    }
+    const std::optional<QColor> chosen = options_.chooser(this, start);
+    if (!chosen || !chosen->isValid()) return;  // cancelled: nothing changes, nothing is saved
+    ColorTable(colorNo) = TableValueOf(*chosen);
+    ApplyColorsToSwatches(*this);
+    ApplyColorsToCalculator(form1_);
+    SaveColorTable(options_.folder);
+}
+
+void Form5::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace sorbel

@@ -1,0 +1,48 @@
+// Replays every committed colour-file input, and files made of the bytes the
+// reader cares about, without any fuzzing engine.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "color_file_fuzz_target.h"
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ColorFileFuzzReplay, EveryCommittedInputKeepsEveryPromise) {
+    std::size_t replayed = 0;
+    for (const char* folder : {"colors/seeds", "colors/found"}) {
+        const std::filesystem::path dir = std::filesystem::path(SORBEL_FUZZ_DIR) / folder;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
+            const auto bytes = ReadBytes(entry.path());
+            EXPECT_EQ(sorbel::RunColorFileInput(bytes.data(), bytes.size()), "") << entry.path();
+            ++replayed;
+        }
+    }
+    EXPECT_GT(replayed, 10u) << "the seed corpus has gone missing";
+}
+
+TEST(ColorFileFuzzReplay, PseudoRandomFilesOfLineBytesKeepEveryPromise) {
+    // Mostly digits, signs, points, exponents and line ends, so lines parse.
+    const std::string alphabet("0123456789 -+.eEdD&HhOo\r\n\r\n\t\0xF", 31);
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 300);
+    for (int run = 0; run < 5000; ++run) {
+        std::vector<std::uint8_t> bytes(length(random));
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(alphabet[pick(random)]);
+        ASSERT_EQ(sorbel::RunColorFileInput(bytes.data(), bytes.size()), "") << "run " << run;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The colour table at start-up and on disk: what each kind of "color.ini"
+// gives, whether the main window is painted, and the exact bytes saved.
+#include <QDir>
+#include <cstdlib>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "color_test_support.h"
+#include "form1_design.h"
+
+using namespace sorbel;
+using namespace sorbel::test;
+
+namespace {
+
+constexpr std::int32_t kRefused = -1;
+
+// Slots 1..n of `values`, the design colours after them.
+colors::ColorValues ReadUpTo(const colors::ColorValues& values, int n) {
+    colors::ColorValues table = colors::kDesignColors;
+    for (int i = 0; i < n; ++i) table[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
+    return table;
+}
+
+QByteArray Lines(const colors::ColorValues& values, int count, const char* end = "\r\n") {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += " " + QByteArray::number(values[static_cast<std::size_t>(i) % 15]) + end;
+    return text;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(sorbel::colors::ColorValues)
+
+class ColorSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ColorTable.SetValues(colors::kDesignColors); }
+
+    void tableStartsFromTheMainWindowsDesignColours() {
+        Form1 form1;
+        for (const PaintedProperty& p : kForm1Properties) {
+            auto* control = form1.findChild<QWidget*>(QString::fromLatin1(p.objectName));
+            QVERIFY2(control != nullptr, p.objectName);
+            QCOMPARE(ShownColor(control, p.fore), ColorFromTable(colors::kDesignColors[static_cast<std::size_t>(p.slot - 1)]));
+        }
+    }
+
+    void loadColorTable_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<colors::ColorValues>("table");
+        QTest::addColumn<int>("paintedSlots");  // slots whose surfaces show the table; the rest keep the design
+
+        const colors::ColorValues v = DistinctColors();
+        colors::ColorValues windowText = v;
+        windowText[0] = colors::kWindowTextColor;
+        colors::ColorValues refused = v;
+        refused[4] = kRefused;
+
+        QTest::newRow("no file") << QByteArray() << colors::kDesignColors << 0;
+        QTest::newRow("fifteen lines") << Lines(v, 15) << v << 15;
+        QTest::newRow("last line without its end") << Lines(v, 15).chopped(2) << v << 15;
+        QTest::newRow("CR alone") << Lines(v, 15, "\r") << v << 15;
+        QTest::newRow("twenty lines") << Lines(v, 20) << v << 15;
+        QTest::newRow("ten lines") << Lines(v, 10) << ReadUpTo(v, 10) << 0;
+        QTest::newRow("empty file") << QByteArray("") << colors::kDesignColors << 0;
+        QTest::newRow("3000000000 in line 3") << Lines(v, 2) + "3000000000\r\n" + Lines(v, 15).mid(Lines(v, 3).size())
+                                              << ReadUpTo(v, 2) << 0;
+        QTest::newRow("the window text colour") << Lines(windowText, 15).replace(" -", "-") << windowText << 15;
+        QTest::newRow("a refused colour in slot 5") << Lines(refused, 15).replace(" -", "-") << refused << 4;
+        QTest::newRow("LF line ends read as one line") << Lines(v, 15, "\n") << colors::kDesignColors << 0;
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\x80\r\n\x01", 6) << ReadUpTo({}, 2) << 0;
+    }
+
+    void loadColorTable() {
+        QFETCH(QByteArray, file);
+        QFETCH(colors::ColorValues, table);
+        QFETCH(int, paintedSlots);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        if (!file.isNull()) QVERIFY(WriteAll(folder + "color.ini", file));
+
+        Form1::Options options;
+        options.loadColorTable = [&folder](Form1& form) { LoadColorTable(form, folder); };
+        Form1 form1(std::move(options));
+
+        QCOMPARE(ColorTable.Values(), table);
+        for (const PaintedProperty& p : kForm1Properties) {
+            const auto* control = form1.findChild<QWidget*>(QString::fromLatin1(p.objectName));
+            const std::int32_t expected = p.slot <= paintedSlots ? table[static_cast<std::size_t>(p.slot - 1)]
+                                                                 : colors::kDesignColors[static_cast<std::size_t>(p.slot - 1)];
+            QVERIFY2(ShownColor(control, p.fore) == ColorFromTable(expected),
+                     qPrintable(QStringLiteral("slot %1 on %2").arg(p.slot).arg(QString::fromLatin1(p.objectName))));
+        }
+    }
+
+    void nothingThatIsNoFileIsRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder named color.ini") << "folder";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a 100 MB line") << "huge";
+        QTest::newRow("a pipe") << "fifo";
+    }
+
+    void nothingThatIsNoFileIsRead() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        const QString path = folder + "color.ini";
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        if (kind == "dangling") QVERIFY(QFile::link(folder + "gone", path));
+        if (kind == "fifo") QCOMPARE(::system(qPrintable("mkfifo '" + path + "'")), 0);
+        if (kind == "huge") {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.write(" 255") == 4);
+            QVERIFY(huge.resize(100'000'000));  // NUL bytes, without writing them
+        }
+        QElapsedTimer clock;
+        clock.start();
+        Form1::Options options;
+        options.loadColorTable = [&folder](Form1& form) { LoadColorTable(form, folder); };
+        Form1 form1(std::move(options));
+        QVERIFY2(clock.elapsed() < 2000, "loading waited on the file");
+        QCOMPARE(ColorTable.Values(), colors::kDesignColors);
+    }
+
+    void savesFifteenLinesByteForByte() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        QVERIFY(WriteAll(folder + "color.ini", Lines(DistinctColors(), 20)));
+        ColorTable(1) = 0;
+        ColorTable(2) = colors::kWindowTextColor;
+        ColorTable(15) = 0xFFFFFF;
+        QVERIFY(SaveColorTable(folder));
+
+        QByteArray expected = " 0\r\n-2147483640\r\n";
+        for (int slot = 3; slot <= 14; ++slot)
+            expected += " " + QByteArray::number(colors::kDesignColors[static_cast<std::size_t>(slot - 1)]) + "\r\n";
+        expected += " 16777215\r\n";
+        QCOMPARE(ReadAll(folder + "color.ini"), expected);
+        // Nothing left beside it from the replacement.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"color.ini"});
+    }
+
+    void savingWhereNothingCanBeWrittenKeepsTheTable() {
+        QTemporaryDir dir;
+        const QString blocker = dir.path() + "/not-a-folder";
+        QVERIFY(WriteAll(blocker, "x"));
+        ColorTable(3) = 0x123456;
+        QVERIFY(!SaveColorTable(blocker + "/sorbel/"));
+        QCOMPARE(ColorTable(3), 0x123456);
+        QCOMPARE(ReadAll(blocker), QByteArray("x"));
+    }
+
+    void savingIntoAFolderThatIsNotThereYetMakesIt() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/config/sorbel/";
+        QVERIFY(SaveColorTable(folder));
+        QCOMPARE(ReadAll(folder + "color.ini"), FileText(colors::kDesignColors));
+    }
+
+    void appFolder_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("writable program folder") << "/opt/calc" << true << "/x" << "/home/u" << "/opt/calc/";
+        QTest::newRow("root folder keeps its one slash") << "/" << true << "" << "/home/u" << "/";
+        QTest::newRow("installed, XDG set") << "/usr/bin" << false << "/home/u/cfg" << "/home/u" << "/home/u/cfg/sorbel/";
+        QTest::newRow("installed, XDG with slash") << "/usr/bin" << false << "/c/" << "/home/u" << "/c/sorbel/";
+        QTest::newRow("installed, no XDG") << "/usr/bin" << false << "" << "/home/u" << "/home/u/.config/sorbel/";
+        QTest::newRow("installed, relative XDG ignored") << "/usr/bin" << false << "cfg" << "/home/u/" << "/home/u/.config/sorbel/";
+    }
+
+    void appFolder() {
+        QFETCH(QString, program);
+        QFETCH(bool, writable);
+        QFETCH(QString, xdg);
+        QFETCH(QString, home);
+        QFETCH(QString, expected);
+        QCOMPARE(AppFolderFor(program, writable, xdg, home), expected);
+    }
+
+    void appFolderOfThisProgramIsItsOwnWritableFolder() {
+        // The tests run from a build folder they can write to.
+        QCOMPARE(AppFolder(), QCoreApplication::applicationDirPath() + "/");
+    }
+
+    void refusedValuesEndThePassWhereTheyStand() {
+        Form1 form1;
+        ColorTable.SetValues(DistinctColors());
+        ColorTable(9) = 0x1000000;
+        QVERIFY(!ApplyColorsToCalculator(form1));
+        const auto* text2 = form1.findChild<QWidget*>("Text2_0");
+        const auto* label3 = form1.findChild<QWidget*>("Label3_1");
+        QCOMPARE(ShownColor(label3, false), ColorFromTable(DistinctColors()[7]));
+        QCOMPARE(ShownColor(text2, true), ColorFromTable(colors::kDesignColors[8]));
+        ColorTable(9) = 0;
+        QVERIFY(ApplyColorsToCalculator(form1));
+        QCOMPARE(ShownColor(text2, true), QColor(Qt::black));
+    }
+};
+
+SORBEL_GUI_TEST_MAIN(ColorSettingsTest)
+#include "color_settings_test.moc"
