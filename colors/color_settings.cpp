@@ -182,7 +182,7 @@ std::optional<QColor> PlatformColorChooser(QWidget* parent, const QColor& start)
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(start);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.currentColor();
+    return dialog.selectedColor();
 }
 
 void InstallColorSettings(Form1& form1, ColorSettingsOptions options) {
