@@ -126,7 +126,7 @@ QString AppFolderFor(const QString& programFolder, bool programFolderWritable, c
         return path;
     };
     if (programFolderWritable && !programFolder.isEmpty()) return withSlash(programFolder);
-    // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+    // XDG base directories ignore a relative $XDG_CONFIG_HOME.
     const QString config = !xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome)
                                ? xdgConfigHome
                                : withSlash(home) + QStringLiteral(".config");
