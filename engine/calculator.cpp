@@ -148,13 +148,21 @@ void Calculator::ResetAfterError(std::string_view message) {
 
 void Calculator::errsub() { ResetAfterError(kDivideByZeroMessage); }
 
-void Calculator::ReportApplyFailure(ApplyResult result) {
+// The pending operation's result as the current mode writes it. A result the
+// mode cannot write fails like a division by zero, with its own message; on
+// any failure the calculation is reset and nothing is returned.
+std::optional<std::string> Calculator::ApplyAndWriteResult() {
+    const ApplyResult result = ApplyPendingOperator();
+    std::optional<std::string> text;
+    if (result == ApplyResult::Ok) text = RadixText(state_.CurrentValue, state_.Radix);
+    if (text) return text;
     switch (result) {
     case ApplyResult::DivisionByZero: errsub(); break;
     case ApplyResult::NoRealValue: ResetAfterError(kNoRealValueMessage); break;
+    case ApplyResult::Ok:
     case ApplyResult::OutOfRange: ResetAfterError(kOutOfRangeMessage); break;
-    case ApplyResult::Ok: break;
     }
+    return std::nullopt;
 }
 
 void Calculator::PressOperator(int index) {
@@ -162,15 +170,8 @@ void Calculator::PressOperator(int index) {
     display_.SetOperatorKeyCaption(4, kPowerSymbol);
     const std::string sym = display_.KeyCaption({KeyKind::Operator, index});
     if (HasOperand()) {
-        ApplyResult result = ApplyPendingOperator();
-        // A result the current mode cannot write fails like a division by zero.
-        std::optional<std::string> shown;
-        if (result == ApplyResult::Ok) {
-            shown = RadixText(state_.CurrentValue, state_.Radix);
-            if (!shown) result = ApplyResult::OutOfRange;
-        }
-        if (result != ApplyResult::Ok) {
-            ReportApplyFailure(result);
+        const std::optional<std::string> shown = ApplyAndWriteResult();
+        if (!shown) {
             display_.SetOperatorKeyCaption(4, kPowerCaption);
             display_.FocusEqualsKey();
             return;
@@ -201,16 +202,8 @@ void Calculator::PressOperator(int index) {
 
 void Calculator::PressEquals() {
     if (HasOperand()) {
-        ApplyResult result = ApplyPendingOperator();
-        std::optional<std::string> r;
-        if (result == ApplyResult::Ok) {
-            r = RadixText(state_.CurrentValue, state_.Radix);
-            if (!r) result = ApplyResult::OutOfRange;
-        }
-        if (result != ApplyResult::Ok) {
-            ReportApplyFailure(result);
-            return;
-        }
+        const std::optional<std::string> r = ApplyAndWriteResult();
+        if (!r) return;
         const std::string suffix = OperandSuffix();
         const std::string equals = display_.KeyCaption({KeyKind::Equals, 0});
         display_.SetValueText("Answer = " + *r);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calculator_display.h"
@@ -50,7 +52,7 @@ private:
     bool HasOperand() const;
     // The division-by-zero reset, with the message that fits the failure.
     void ResetAfterError(std::string_view message);
-    void ReportApplyFailure(ApplyResult result);
+    std::optional<std::string> ApplyAndWriteResult();
     void Refuse();  // "Error" / "E"
     void ReplaceEntryOnTape(std::string_view name, std::string_view operand);
     void WriteMemory(int index, double value);

@@ -34,7 +34,7 @@ std::map<std::string, Action, std::less<>> BuildKeyMap() {
     keys["ln"] = [](Calculator& k) { k.Logarithm(1); };
     keys["pi"] = [](Calculator& k) { k.EnterPi(); };
     for (int m = 0; m < 2; ++m) {
-        const std::string name = "M" + std::to_string(m + 1);
+        const std::string name{'M', static_cast<char>('1' + m)};
         keys[name + "C"] = [m](Calculator& k) { k.MemoryClear(m); };
         keys[name + "R"] = [m](Calculator& k) { k.MemoryRecall(m); };
         keys[name + "S"] = [m](Calculator& k) { k.MemoryStore(m); };

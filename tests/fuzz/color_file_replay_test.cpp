@@ -1,34 +1,18 @@
 // Replays every committed colour-file input, and files made of the bytes the
 // reader cares about, without any fuzzing engine.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "corpus.h"
 #include "color_file_fuzz_target.h"
 
 namespace {
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ColorFileFuzzReplay, EveryCommittedInputKeepsEveryPromise) {
-    std::size_t replayed = 0;
-    for (const char* folder : {"colors/seeds", "colors/found"}) {
-        const std::filesystem::path dir = std::filesystem::path(SORBEL_FUZZ_DIR) / folder;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
-            const auto bytes = ReadBytes(entry.path());
-            EXPECT_EQ(sorbel::RunColorFileInput(bytes.data(), bytes.size()), "") << entry.path();
-            ++replayed;
-        }
-    }
+    const std::size_t replayed = sorbel::ReplayCorpus("colors", sorbel::RunColorFileInput);
     EXPECT_GT(replayed, 10u) << "the seed corpus has gone missing";
 }
 

@@ -2,35 +2,19 @@
 // fault) and a fixed set of pseudo-random key sequences, without any fuzzing
 // engine, so the ordinary suite keeps what the fuzzers proved.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "corpus.h"
 #include "engine_fuzz_target.h"
 #include "key_script.h"
 
 namespace {
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(EngineFuzzReplay, EveryCommittedInputKeepsEveryPromise) {
-    std::size_t replayed = 0;
-    for (const char* folder : {"engine/seeds", "engine/found"}) {
-        const std::filesystem::path dir = std::filesystem::path(SORBEL_FUZZ_DIR) / folder;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-            if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
-            const auto bytes = ReadBytes(entry.path());
-            EXPECT_EQ(sorbel::RunEngineInput(bytes.data(), bytes.size()), "") << entry.path();
-            ++replayed;
-        }
-    }
+    const std::size_t replayed = sorbel::ReplayCorpus("engine", sorbel::RunEngineInput);
     EXPECT_GT(replayed, 10u) << "the seed corpus has gone missing";
 }
 
