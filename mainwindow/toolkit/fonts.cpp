@@ -19,9 +19,9 @@ void InstallJapaneseSubstitutions() {
                                {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
 }
 
-QFont MakeFont(const FontSpec& spec, const Scale& scale) {
+QFont MakeFont(const FontSpec& design, const Scale& scale) {
     QFont font = QApplication::font();
-    switch (spec.face) {
+    switch (design.face) {
     case Face::Standard:
         break;
     case Face::ProportionalGothic:
@@ -32,9 +32,9 @@ QFont MakeFont(const FontSpec& spec, const Scale& scale) {
         font.setFixedPitch(true);
         break;
     }
-    if (spec.points > 0) font.setPixelSize(scale.FontPixels(spec.points));
-    font.setBold((spec.style & kBold) != 0);
-    font.setItalic((spec.style & kItalic) != 0);
+    if (design.points > 0) font.setPixelSize(scale.FontPixels(design.points));
+    font.setBold((design.style & kBold) != 0);
+    font.setItalic((design.style & kItalic) != 0);
     return font;
 }
 

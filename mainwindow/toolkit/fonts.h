@@ -23,6 +23,6 @@ struct FontSpec {
 
 void InstallJapaneseSubstitutions();
 
-QFont MakeFont(const FontSpec& spec, const Scale& scale);
+QFont MakeFont(const FontSpec& design, const Scale& scale);
 
 }  // namespace sorbel::toolkit
