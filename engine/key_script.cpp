@@ -10,9 +10,9 @@ using Action = std::function<void(Calculator&)>;
 
 std::map<std::string, Action, std::less<>> BuildKeyMap() {
     std::map<std::string, Action, std::less<>> keys;
-    static constexpr std::string_view kDigitTokens = "0123456789.ABCDEF";
+    // The first seventeen tokens of the key list are the digit keys, in index order.
     for (int i = 0; i < 17; ++i) {
-        const char c = kDigitTokens[static_cast<std::size_t>(i)];
+        const char c = AllKeyTokens()[static_cast<std::size_t>(i)].front();
         keys[std::string(1, c)] = [i](Calculator& k) { k.PressDigit(i); };
         if (c >= 'A' && c <= 'F') {
             keys[std::string(1, static_cast<char>(c - 'A' + 'a'))] = [i](Calculator& k) { k.PressDigit(i); };

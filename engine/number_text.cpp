@@ -26,12 +26,11 @@ std::string_view TrimSpaces(std::string_view t) {
     return t;
 }
 
-// Checks the shape of a decimal number: optional "-", digits with at most one
-// ".", at least one digit, then an optional exponent with at least one digit.
-bool HasDecimalShape(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && t[i] == '-') ++i;
-    bool digits = false, point = false;
+// Skips digits with at most one "." from `i`; returns where they end and
+// whether there was at least one digit. Both decimal readers share it.
+std::size_t ScanMantissa(std::string_view t, std::size_t i, bool& digits) {
+    bool point = false;
+    digits = false;
     for (; i < t.size(); ++i) {
         if (IsDigit(t[i])) {
             digits = true;
@@ -41,6 +40,16 @@ bool HasDecimalShape(std::string_view t) {
             break;
         }
     }
+    return i;
+}
+
+// Checks the shape of a decimal number: optional "-", digits with at most one
+// ".", at least one digit, then an optional exponent with at least one digit.
+bool HasDecimalShape(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-') ++i;
+    bool digits = false;
+    i = ScanMantissa(t, i, digits);
     if (!digits) return false;
     if (i == t.size()) return true;
     if (t[i] != 'E' && t[i] != 'e') return false;
@@ -220,16 +229,8 @@ double LeadingNumber(std::string_view t) {
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     const std::size_t mantissaStart = i;
-    bool digits = false, point = false;
-    for (; i < s.size(); ++i) {
-        if (IsDigit(s[i])) {
-            digits = true;
-        } else if (s[i] == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
+    bool digits = false;
+    i = ScanMantissa(s, i, digits);
     if (!digits) return 0;
     std::string number = s.substr(mantissaStart, i - mantissaStart);
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
