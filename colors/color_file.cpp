@@ -28,16 +28,16 @@ std::vector<std::int32_t> ReadColorFile(std::string_view head, bool wholeFile) {
     std::size_t pos = 0;
     while (values.size() < kSlotCount) {
         if (pos >= head.size()) break;  // past the end: a short file
-        // A line ends at CR (LF after it is part of the line end). An LF alone
-        // is no line end: the number reader passes over it like a space.
+        // A line ends at CR LF, at CR alone or at LF alone: files come from
+        // this program (CR LF) as well as from Linux text editors (LF).
         const std::string_view rest = head.substr(pos);
         const std::string_view window = rest.substr(0, kMaxLineBytes + 1);
-        const std::size_t cr = window.find(kCR);
+        const std::size_t end = window.find_first_of("\r\n");
         std::string_view line;
-        if (cr != std::string_view::npos) {
-            line = rest.substr(0, cr);
-            pos += cr + 1;
-            if (pos < head.size() && head[pos] == kLF) ++pos;
+        if (end != std::string_view::npos) {
+            line = rest.substr(0, end);
+            pos += end + 1;
+            if (rest[end] == kCR && pos < head.size() && head[pos] == kLF) ++pos;
         } else if (wholeFile && rest.size() <= kMaxLineBytes) {
             line = rest;  // the last line needs no line end
             pos = head.size();
