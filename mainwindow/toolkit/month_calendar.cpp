@@ -10,6 +10,10 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // The date is set by the program and by clicks. Qt's type-a-date editor,
+    // which a typed digit would open, is not part of that, and it leaks when
+    // the window is closed while it is open.
+    setDateEditEnabled(false);
     TakeSelection();
     // A date the user picks is the one the next setter starts from.
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {

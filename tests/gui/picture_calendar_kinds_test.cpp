@@ -18,6 +18,7 @@ private slots:
     void setInTurnEndsOnTheDate();
     void outOfRangeValuesChangeNothing();
     void aPickedDateIsWhereTheNextSetterStarts();
+    void typedDigitsOpenNoDateEditor();
     void pictureIsStretchedOverTheControl_data();
     void pictureIsStretchedOverTheControl();
     void builderMakesBothKinds();
@@ -85,6 +86,28 @@ void PictureCalendarKindsTest::aPickedDateIsWhereTheNextSetterStarts() {
     calendar.setSelectedDate(QDate(2024, 2, 10));  // as a click would
     QVERIFY(calendar.SetMonth(3));
     QCOMPARE(calendar.selectedDate(), QDate(2024, 3, 10));
+}
+
+// Only the program and clicks set the date: typing a date into the calendar
+// is not offered, so digits typed there change nothing and open nothing.
+void PictureCalendarKindsTest::typedDigitsOpenNoDateEditor() {
+    MonthCalendar calendar;
+    calendar.setSelectedDate(QDate(2024, 5, 17));
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QWidget* view = calendar.focusProxy() != nullptr ? calendar.focusProxy() : &calendar;
+    const auto visibleParts = [&calendar] {
+        int n = 0;
+        for (const QWidget* w : calendar.findChildren<QWidget*>())
+            if (w->isVisible()) ++n;
+        return n;
+    };
+    const int before = visibleParts();
+    QTest::keyClicks(view, QStringLiteral("2"));
+    QCOMPARE(visibleParts(), before);
+    QTest::keyClicks(view, QStringLiteral("025"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(calendar.selectedDate(), QDate(2024, 5, 17));
 }
 
 void PictureCalendarKindsTest::pictureIsStretchedOverTheControl_data() {
