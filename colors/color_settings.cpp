@@ -3,9 +3,9 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,6 +21,7 @@ ColorSlots ColorTable;
 namespace {
 
 const QString kFileName = QStringLiteral("color.ini");
+constexpr int kLockWaitMs = 500;
 
 enum class Property { Fore, Back };
 
@@ -99,17 +100,6 @@ bool ApplyColors(std::span<const SlotProperty> properties, const FindControl& fi
     return true;
 }
 
-// At most what the reader looks at, plus one byte to tell whether that was all.
-std::optional<QByteArray> ReadFileHead(const QString& path) {
-    // Only a regular file: a folder, a device or a pipe of that name is no colour file.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray head = file.read(static_cast<qint64>(colors::kMaxFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return head;
-}
-
 }  // namespace
 
 QColor ColorFromTable(std::int32_t value) { return toolkit::ColorFromBgr(static_cast<std::uint32_t>(value)); }
@@ -119,34 +109,18 @@ std::int32_t TableValueOf(const QColor& color) {
     return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
 }
 
-QString AppFolderFor(const QString& programFolder, bool programFolderWritable, const QString& xdgConfigHome,
-                     const QString& home) {
-    const auto withSlash = [](QString path) {
-        if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-        return path;
-    };
-    if (programFolderWritable && !programFolder.isEmpty()) return withSlash(programFolder);
-    // XDG base directories ignore a relative $XDG_CONFIG_HOME.
-    const QString config = !xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome)
-                               ? xdgConfigHome
-                               : withSlash(home) + QStringLiteral(".config");
-    return withSlash(config) + QStringLiteral("sorbel/");
-}
-
 QString AppFolder() {
     const QString program = QCoreApplication::applicationDirPath();
-    return AppFolderFor(program, QFileInfo(program).isWritable(), qEnvironmentVariable("XDG_CONFIG_HOME"),
-                        QDir::homePath());
+    const ProgramFolder folder{program, IsInstalledProgramFolder(program, QStringLiteral(SORBEL_INSTALL_BINDIR)),
+                               QFileInfo(program).isWritable()};
+    return AppFolderFor(folder, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
 }
 
 void LoadColorTable(Form1& form1, const QString& folder) {
-    const std::optional<QByteArray> head = ReadFileHead(folder + kFileName);
-    if (!head) return;
-    const bool wholeFile = static_cast<std::size_t>(head->size()) <= colors::kMaxFileBytes;
-    const std::vector<std::int32_t> values =
-        colors::ReadColorFile(std::string_view(head->constData(), static_cast<std::size_t>(head->size())), wholeFile);
-    for (std::size_t i = 0; i < values.size(); ++i) ColorTable(static_cast<int>(i) + 1) = values[i];
-    if (values.size() == colors::kSlotCount) ApplyColorsToCalculator(form1);
+    const std::optional<std::vector<std::int32_t>> values = ReadColorFileAt(folder + kFileName);
+    if (!values) return;
+    for (std::size_t i = 0; i < values->size(); ++i) ColorTable(static_cast<int>(i) + 1) = (*values)[i];
+    if (values->size() == colors::kSlotCount) ApplyColorsToCalculator(form1);
 }
 
 bool ApplyColorsToCalculator(Form1& form1) {
@@ -161,19 +135,20 @@ bool ApplyColorsToSwatches(Form5& form5) {
                        [&form5](const SlotProperty& p) { return form5.Controls().Find(p.control, p.index); });
 }
 
-bool SaveColorTable(const QString& folder) {
+bool SaveColorTable(int changedSlot, const QString& folder) {
+    if (changedSlot < 1 || changedSlot > colors::kSlotCount) return false;
     // The configuration folder may not exist before the first save.
     if (!QDir().mkpath(folder)) return false;
-    const std::string text = colors::ColorFileText(ColorTable.Values());
-    // Written beside the file and then put in its place, so a failure part-way
-    // leaves the previous file whole.
-    QSaveFile file(folder + kFileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const QString path = folder + kFileName;
+    // Another calculator saving at the same moment must not slip between our
+    // read and our write. A lock that cannot be had soon (a calculator hung
+    // while holding it) does not stop the save.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(kLockWaitMs);
+    colors::ColorValues values = ColorTable.Values();
+    if (const auto onDisk = ReadColorFileAt(path)) std::copy(onDisk->begin(), onDisk->end(), values.begin());
+    values[static_cast<std::size_t>(changedSlot - 1)] = ColorTable(changedSlot);
+    return ReplaceFileWhole(path, colors::ColorFileText(values));
 }
 
 std::optional<QColor> PlatformColorChooser(QWidget* parent, const QColor& start) {

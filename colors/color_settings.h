@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "color_file.h"
+#include "settings_file.h"
 
 class QWidget;
 
@@ -31,13 +32,10 @@ private:
 
 extern ColorSlots ColorTable;
 
-// Where "color.ini" lives, with a trailing "/": the program's own folder when
-// it can be written, else "sorbel/" in the user's configuration folder
-// ($XDG_CONFIG_HOME, or ~/.config), so an installed program keeps its colours.
+// Where "color.ini" lives, with a trailing "/" (see AppFolderFor): beside the
+// program run from its build or a folder of its own, in the user's
+// configuration folder when installed or when its folder cannot be written.
 QString AppFolder();
-// The same choice, from its inputs.
-QString AppFolderFor(const QString& programFolder, bool programFolderWritable, const QString& xdgConfigHome,
-                     const QString& home);
 
 // The colour step of the main window's load: reads "color.ini" from `folder`
 // into ColorTable and, when all fifteen slots were read, paints the window.
@@ -49,9 +47,12 @@ void LoadColorTable(Form1& form1, const QString& folder = AppFolder());
 bool ApplyColorsToCalculator(Form1& form1);
 bool ApplyColorsToSwatches(Form5& form5);
 
-// Writes ColorTable to `folder` + "color.ini" all at once, or not at all.
-// Silent; false when the file could not be replaced.
-bool SaveColorTable(const QString& folder = AppFolder());
+// Saves slot `changedSlot` of ColorTable in `folder` + "color.ini": the file
+// as it is on disk now, with that one slot changed, so calculators open at the
+// same time keep each other's choices; slots the file lacks come from
+// ColorTable. The file is replaced whole or not at all, never through a
+// symbolic link. Silent; false when nothing was saved.
+bool SaveColorTable(int changedSlot, const QString& folder = AppFolder());
 
 // Asks the user for a colour, starting from `start`; nothing when cancelled.
 using ColorChooser = std::function<std::optional<QColor>(QWidget* parent, const QColor& start)>;

@@ -107,7 +107,7 @@ void Form5::ColorChange(QWidget* dest2, int foreOrBack, int colorNo) {
     ColorTable(colorNo) = TableValueOf(*chosen);
     ApplyColorsToSwatches(*this);
     ApplyColorsToCalculator(form1_);
-    SaveColorTable(options_.folder);
+    SaveColorTable(colorNo, options_.folder);
 }
 
 void Form5::keyPressEvent(QKeyEvent* event) {

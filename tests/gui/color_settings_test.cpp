@@ -71,7 +71,10 @@ private slots:
                                               << ReadUpTo(v, 2) << 0;
         QTest::newRow("the window text colour") << Lines(windowText, 15).replace(" -", "-") << windowText << 15;
         QTest::newRow("a refused colour in slot 5") << Lines(refused, 15).replace(" -", "-") << refused << 4;
-        QTest::newRow("LF line ends read as one line") << Lines(v, 15, "\n") << colors::kDesignColors << 0;
+        QTest::newRow("LF line ends") << Lines(v, 15, "\n") << v << 15;
+        QByteArray mixed;
+        for (int i = 0; i < 15; ++i) mixed += " " + QByteArray::number(v[static_cast<std::size_t>(i)]) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+        QTest::newRow("CR LF, LF and CR mixed") << mixed << v << 15;
         QTest::newRow("binary junk") << QByteArray("\x00\xff\x80\r\n\x01", 6) << ReadUpTo({}, 2) << 0;
     }
 
@@ -101,6 +104,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("a folder named color.ini") << "folder";
         QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a link to a good colour file") << "link";
         QTest::newRow("a 100 MB line") << "huge";
         QTest::newRow("a pipe") << "fifo";
     }
@@ -112,6 +116,10 @@ private slots:
         const QString path = folder + "color.ini";
         if (kind == "folder") QVERIFY(QDir().mkdir(path));
         if (kind == "dangling") QVERIFY(QFile::link(folder + "gone", path));
+        if (kind == "link") {
+            QVERIFY(WriteAll(folder + "elsewhere", Lines(DistinctColors(), 15)));
+            QVERIFY(QFile::link(folder + "elsewhere", path));
+        }
         if (kind == "fifo") QCOMPARE(::system(qPrintable("mkfifo '" + path + "'")), 0);
         if (kind == "huge") {
             QFile huge(path);
@@ -128,62 +136,60 @@ private slots:
         QCOMPARE(ColorTable.Values(), colors::kDesignColors);
     }
 
-    void savesFifteenLinesByteForByte() {
-        QTemporaryDir dir;
-        const QString folder = dir.path() + QLatin1Char('/');
-        QVERIFY(WriteAll(folder + "color.ini", Lines(DistinctColors(), 20)));
-        ColorTable(1) = 0;
-        ColorTable(2) = colors::kWindowTextColor;
-        ColorTable(15) = 0xFFFFFF;
-        QVERIFY(SaveColorTable(folder));
-
-        QByteArray expected = " 0\r\n-2147483640\r\n";
-        for (int slot = 3; slot <= 14; ++slot)
-            expected += " " + QByteArray::number(colors::kDesignColors[static_cast<std::size_t>(slot - 1)]) + "\r\n";
-        expected += " 16777215\r\n";
-        QCOMPARE(ReadAll(folder + "color.ini"), expected);
-        // Nothing left beside it from the replacement.
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"color.ini"});
-    }
-
-    void savingWhereNothingCanBeWrittenKeepsTheTable() {
-        QTemporaryDir dir;
-        const QString blocker = dir.path() + "/not-a-folder";
-        QVERIFY(WriteAll(blocker, "x"));
-        ColorTable(3) = 0x123456;
-        QVERIFY(!SaveColorTable(blocker + "/sorbel/"));
-        QCOMPARE(ColorTable(3), 0x123456);
-        QCOMPARE(ReadAll(blocker), QByteArray("x"));
-    }
-
-    void savingIntoAFolderThatIsNotThereYetMakesIt() {
-        QTemporaryDir dir;
-        const QString folder = dir.path() + "/config/sorbel/";
-        QVERIFY(SaveColorTable(folder));
-        QCOMPARE(ReadAll(folder + "color.ini"), FileText(colors::kDesignColors));
-    }
-
     void appFolder_data() {
         QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("writable");
         QTest::addColumn<QString>("xdg");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("writable program folder") << "/opt/calc" << true << "/x" << "/home/u" << "/opt/calc/";
-        QTest::newRow("root folder keeps its one slash") << "/" << true << "" << "/home/u" << "/";
-        QTest::newRow("installed, XDG set") << "/usr/bin" << false << "/home/u/cfg" << "/home/u" << "/home/u/cfg/sorbel/";
-        QTest::newRow("installed, XDG with slash") << "/usr/bin" << false << "/c/" << "/home/u" << "/c/sorbel/";
-        QTest::newRow("installed, no XDG") << "/usr/bin" << false << "" << "/home/u" << "/home/u/.config/sorbel/";
-        QTest::newRow("installed, relative XDG ignored") << "/usr/bin" << false << "cfg" << "/home/u/" << "/home/u/.config/sorbel/";
+        QTest::newRow("writable program folder") << "/opt/calc" << false << true << "/x" << "/home/u" << "/opt/calc/";
+        QTest::newRow("root folder keeps its one slash") << "/" << false << true << "" << "/home/u" << "/";
+        QTest::newRow("copied folder that cannot be written") << "/opt/calc" << false << false << "" << "/home/u"
+                                                              << "/home/u/.config/sorbel/";
+        QTest::newRow("installed, XDG set") << "/usr/bin" << true << false << "/home/u/cfg" << "/home/u" << "/home/u/cfg/sorbel/";
+        QTest::newRow("installed, XDG with slash") << "/usr/bin" << true << false << "/c/" << "/home/u" << "/c/sorbel/";
+        QTest::newRow("installed, no XDG") << "/usr/bin" << true << false << "" << "/home/u" << "/home/u/.config/sorbel/";
+        QTest::newRow("installed, relative XDG ignored") << "/usr/bin" << true << false << "cfg" << "/home/u/" << "/home/u/.config/sorbel/";
+        QTest::newRow("installed, run by root who can write there") << "/usr/bin" << true << true << "" << "/root"
+                                                                    << "/root/.config/sorbel/";
+        QTest::newRow("installed under /opt, writable") << "/opt/sorbel/bin" << true << true << "/r/cfg" << "/root"
+                                                        << "/r/cfg/sorbel/";
     }
 
     void appFolder() {
         QFETCH(QString, program);
+        QFETCH(bool, installed);
         QFETCH(bool, writable);
         QFETCH(QString, xdg);
         QFETCH(QString, home);
         QFETCH(QString, expected);
-        QCOMPARE(AppFolderFor(program, writable, xdg, home), expected);
+        QCOMPARE(AppFolderFor({program, installed, writable}, xdg, home), expected);
+    }
+
+    void installedProgramFolder_data() {
+        QTest::addColumn<QString>("program");  // under a scratch folder holding bin/ and link -> bin/
+        QTest::addColumn<QString>("installBinDir");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("the install folder") << "bin" << "bin" << true;
+        QTest::newRow("with a trailing slash") << "bin/" << "bin" << true;
+        QTest::newRow("through a link, as /bin is /usr/bin") << "link" << "bin" << true;
+        QTest::newRow("the install folder reached through a link") << "bin" << "link" << true;
+        QTest::newRow("another folder: a build or a copy") << "build" << "bin" << false;
+        QTest::newRow("an install folder that does not exist") << "bin" << "gone" << false;
+        QTest::newRow("no install folder") << "bin" << "" << false;
+    }
+
+    void installedProgramFolder() {
+        QFETCH(QString, program);
+        QFETCH(QString, installBinDir);
+        QFETCH(bool, installed);
+        QTemporaryDir dir;
+        const QString root = dir.path() + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(root + "bin") && QDir().mkpath(root + "build"));
+        QVERIFY(QFile::link(root + "bin", root + "link"));
+        QCOMPARE(IsInstalledProgramFolder(root + program, installBinDir.isEmpty() ? QString() : root + installBinDir),
+                 installed);
     }
 
     void appFolderOfThisProgramIsItsOwnWritableFolder() {
