@@ -1,22 +1,17 @@
 #include "calculator_display.h"
 
-#include <array>
+#include "key_table.h"
 
 namespace sorbel {
 
 std::string_view DesignCaption(Key key) {
-    static constexpr std::array<std::string_view, 17> kDigits = {
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "A", "B", "C", "D", "E", "F"};
-    static constexpr std::array<std::string_view, 5> kOperators = {"＋", "－", "×", "÷", kPowerCaption};
+    const KeyRow* row = nullptr;
     switch (key.kind) {
-    case KeyKind::Digit:
-        return key.index >= 0 && key.index < 17 ? kDigits[static_cast<std::size_t>(key.index)] : "";
-    case KeyKind::Operator:
-        return key.index >= 0 && key.index < 5 ? kOperators[static_cast<std::size_t>(key.index)] : "";
-    case KeyKind::Equals:
-        return "＝";
+    case KeyKind::Digit: row = FindKey("Command1", key.index); break;
+    case KeyKind::Operator: row = FindKey("Command3", key.index); break;
+    case KeyKind::Equals: row = FindKey("Command2"); break;
     }
-    return "";
+    return row != nullptr ? row->caption : "";
 }
 
 }  // namespace sorbel

@@ -10,15 +10,15 @@ namespace sorbel {
 
 // The small language of key tokens used by the command-line runner and the
 // tests: "1" "A" "." digits, "+" "－" "^" operators, "=", "AC", "CE", "+/-",
-// "sqrt", "ln", "log", "pi", "M1C" .. "M2+", "dec" "bin" "hex".
+// "sqrt", "ln", "log", "pi", "M1C" .. "M2+", "dec" "bin" "hex"; each key's
+// tokens are in its row of the key table.
 bool IsKeyToken(std::string_view token);
 
 // Runs the key a token names; false (and nothing done) for an unknown token.
 bool ApplyKeyToken(Calculator& calculator, std::string_view token);
 
-// One token for every key of the calculator, each key once, in a fixed order
-// (digits, operators, equals, editing and functions, memories, modes). Fuzz
-// inputs are byte-per-key indexes into this list, so the order never changes.
+// Each key's own token, in the order of the key table. Fuzz inputs are
+// byte-per-key indexes into this list.
 const std::vector<std::string>& AllKeyTokens();
 
 // Splits on white space.

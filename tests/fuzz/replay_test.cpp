@@ -3,6 +3,7 @@
 // engine, so the ordinary suite keeps what the fuzzers proved.
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,10 +30,15 @@ TEST(EngineFuzzReplay, PseudoRandomKeySequencesKeepEveryPromise) {
     }
 }
 
-TEST(EngineFuzzReplay, EveryKeyHasExactlyOneToken) {
-    const auto& tokens = sorbel::AllKeyTokens();
-    EXPECT_EQ(tokens.size(), 41u);  // 17 digits, 5 operators, =, AC, C, +/-, √, ln, log, π, 8 memory keys, 3 modes
-    for (const auto& t : tokens) EXPECT_TRUE(sorbel::IsKeyToken(t)) << t;
+// The committed inputs are indexes into the key list: they mean what they
+// meant only while its order stays as it was when they were made.
+TEST(EngineFuzzReplay, TheKeyOrderOfFuzzInputsNeverChanges) {
+    const std::vector<std::string> order = {
+        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "A", "B", "C", "D", "E", "F",
+        "+", "-", "*", "/", "^", "=", "AC", "CE", "+/-", "sqrt", "ln", "log", "pi",
+        "M1C", "M1R", "M1S", "M1+", "M2C", "M2R", "M2S", "M2+", "dec", "bin", "hex"};
+    EXPECT_EQ(sorbel::AllKeyTokens(), order);
+    for (const auto& t : sorbel::AllKeyTokens()) EXPECT_TRUE(sorbel::IsKeyToken(t)) << t;
 }
 
 }  // namespace
