@@ -20,18 +20,21 @@ void Calculator::AllClear() {
     display_.SetValueText("");
     display_.SetKeyText("");
     display_.ClearTape();
-    state_.CurrentValue = 0;
-    state_.PreviousValue = 0;
-    state_.EntryText.clear();
-    state_.PreviousEntryText.clear();
-    state_.EntryTapeText.clear();
-    state_.PendingOperator = kNoOperator;
+    ResetCalculation();
     state_.OperationCount = 0;
     display_.SetCounterText("0");
     display_.FocusEqualsKey();
 }
 
-bool Calculator::OperatorIsPending() const { return state_.PendingOperator != kNoOperator; }
+// "0" to "4"; anything else, "-1" included, is no pending operator. Read
+// without a number conversion, so a state never started reads as idle.
+std::optional<int> Calculator::PendingIndex() const {
+    const std::string& op = state_.PendingOperator;
+    if (op.size() != 1 || op[0] < '0' || op[0] > '4') return std::nullopt;
+    return op[0] - '0';
+}
+
+bool Calculator::OperatorIsPending() const { return PendingIndex().has_value(); }
 
 // "" and a lone "-" are no operand for the operator keys, "＝" and the functions.
 bool Calculator::HasOperand() const { return !state_.EntryText.empty() && state_.EntryText != "-"; }
@@ -110,19 +113,18 @@ Calculator::ApplyResult Calculator::ApplyPendingOperator() {
     const double a = state_.PreviousValue;
     const double b = state_.CurrentValue;
     double r = b;
-    const std::string& op = state_.PendingOperator;
-    if (op == "0") {
-        r = a + b;
-    } else if (op == "1") {
-        r = a - b;
-    } else if (op == "2") {
-        r = a * b;
-    } else if (op == "3") {
+    switch (*PendingIndex()) {
+    case 0: r = a + b; break;
+    case 1: r = a - b; break;
+    case 2: r = a * b; break;
+    case 3:
         if (b == 0) return ApplyResult::DivisionByZero;
         r = a / b;
-    } else if (op == "4") {
+        break;
+    case 4:
         r = std::pow(a, b);
         if (std::isnan(r)) return ApplyResult::NoRealValue;
+        break;
     }
     if (!std::isfinite(r)) return ApplyResult::OutOfRange;
     state_.CurrentValue = r;
@@ -185,17 +187,20 @@ void Calculator::PressOperator(int index) {
         display_.AppendTape(suffix + sym);
         display_.SetKeyText(sym);
         CountOperation();
+        state_.EntryTapeText.clear();
     } else if (OperatorIsPending()) {
         display_.SetKeyText(sym);
-        const std::string old =
-            display_.KeyCaption({KeyKind::Operator, std::stoi(state_.PendingOperator)});
-        display_.ShortenTape(CharCount(old));
-        display_.AppendTape(sym);
+        const std::string old = display_.KeyCaption({KeyKind::Operator, *PendingIndex()});
+        // A lone minus sign typed after the old operator stays after the new
+        // one, and stays the entry's own text on the tape, for "C" to remove.
+        const std::string& minus = state_.EntryTapeText;
+        display_.ShortenTape(CharCount(minus) + CharCount(old));
+        display_.AppendTape(sym + minus);
         state_.PendingOperator = IntegerText(index);
     } else {
         Refuse();
+        state_.EntryTapeText.clear();
     }
-    state_.EntryTapeText.clear();
     display_.SetOperatorKeyCaption(4, kPowerCaption);
     display_.FocusEqualsKey();
 }

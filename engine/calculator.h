@@ -48,6 +48,7 @@ private:
     enum class ApplyResult { Ok, DivisionByZero, NoRealValue, OutOfRange };
     ApplyResult ApplyPendingOperator();
     std::string OperandSuffix();
+    std::optional<int> PendingIndex() const;
     bool OperatorIsPending() const;
     bool HasOperand() const;
     // The division-by-zero reset, with the message that fits the failure.

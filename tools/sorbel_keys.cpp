@@ -9,9 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calculator.h"
 #include "key_script.h"
-#include "recording_display.h"
+#include "recorded_calculator.h"
 
 namespace {
 
@@ -62,13 +61,11 @@ int main(int argc, char** argv) {
         }
     }
 
-    sorbel::RecordingDisplay display;
-    sorbel::Calculator calculator(display);
-    calculator.InitialiseState();
+    sorbel::RecordedCalculator started;
     for (const std::string& token : tokens) {
-        sorbel::ApplyKeyToken(calculator, token);
-        if (trace) std::cout << Snapshot(calculator, display).dump() << "\n";
+        sorbel::ApplyKeyToken(started.calculator, token);
+        if (trace) std::cout << Snapshot(started.calculator, started.display).dump() << "\n";
     }
-    if (!trace) std::cout << Snapshot(calculator, display).dump() << "\n";
+    if (!trace) std::cout << Snapshot(started.calculator, started.display).dump() << "\n";
     return 0;
 }

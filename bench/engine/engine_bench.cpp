@@ -4,15 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "calculator.h"
-#include "recording_display.h"
+#include "recorded_calculator.h"
 
 namespace {
 
 void RepeatedCalculation(benchmark::State& state) {
-    sorbel::RecordingDisplay display;
-    sorbel::Calculator calculator(display);
-    calculator.InitialiseState();
+    sorbel::RecordedCalculator started;
+    sorbel::RecordingDisplay& display = started.display;
+    sorbel::Calculator& calculator = started.calculator;
     const auto tapeChars = static_cast<std::size_t>(state.range(0));
     const std::string day(tapeChars, '7');
     display.AppendTape(day);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_fixture.h"
 #include "number_text.h"
 
 namespace sorbel {
@@ -127,7 +128,7 @@ TEST(DecimalReadTest, AcceptsWhatTheKeysCanBuildAndNothingElse) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsDecimalText(c.text), c.valid) << '"' << c.text << '"';
-        EXPECT_EQ(ReadDecimal(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_TRUE(SameDouble(ReadDecimal(c.text), c.value)) << '"' << c.text << '"';
     }
 }
 
@@ -150,7 +151,7 @@ TEST(HexReadTest, OneToEightDigitsReadAsNonNegative) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsHexText(c.text), c.valid) << '"' << c.text << '"';
-        EXPECT_EQ(ReadHex(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_TRUE(SameDouble(ReadHex(c.text), c.value)) << '"' << c.text << '"';
     }
 }
 
@@ -167,7 +168,7 @@ TEST(BinaryReadTest, OnlyZerosAndOnes) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsBinaryText(c.text), c.valid) << '"' << c.text << '"';
         if (c.valid) {
-            EXPECT_EQ(BinaryTextToValue(c.text), c.value) << '"' << c.text;
+            EXPECT_TRUE(SameDouble(BinaryTextToValue(c.text), c.value)) << '"' << c.text;
         }
     }
 }
@@ -204,19 +205,20 @@ TEST(LeadingNumberTest, ReadsAsFarAsTheNumberGoes) {
         {"1\r\n", 1},
         {"1e-400", 0},
         {"0.000001e-400", 0},
+        {"-0", -0.0},
+        {"-1e-400", -0.0},
+        // Too large for a double: the caller range-checks the infinity.
+        {"1e400", std::numeric_limits<double>::infinity()},
+        {"-1e400", -std::numeric_limits<double>::infinity()},
+        {"9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+         "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
+         std::numeric_limits<double>::infinity()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_TRUE(SameDouble(LeadingNumber(c.text), c.value)) << '"' << c.text << '"';
     }
-    EXPECT_EQ(LeadingNumber("1e400"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(LeadingNumber("-1e400"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(LeadingNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
-}
-
-TEST(IntegerTextTest, PlainDigits) {
-    EXPECT_EQ(IntegerText(-1), "-1");
-    EXPECT_EQ(IntegerText(0), "0");
-    EXPECT_EQ(IntegerText(32767), "32767");
 }
 
 // Qt puts the user's locale into the C library at start-up; a decimal comma

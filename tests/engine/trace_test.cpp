@@ -64,6 +64,8 @@ const DisplayRow kDigitEntry[] = {
     {"pi_extended_by_digit", "pi 5", " 3.141592653595", "5", " 3.141592653595", "0"},
     {"digit_after_answer_restarts_counter", "1 + 2 = 3", " 3", "3", "1＋2＝ 3  |  3", "0"},
     {"digit_after_operator_keeps_counter", "1 + 2", " 2", "2", "1＋2", "1"},
+    {"pi_after_answer_restarts_counter", "1 + 2 = pi", " 3.14159265359", "π", "1＋2＝ 3  |   3.14159265359", "0"},
+    {"memory_recall_after_answer_restarts_counter", "1 + 2 = M1S M1R", " 3", "M1", "1＋2＝ 3  |   3", "0"},
     {"decimal_digit_beyond_double_range_refused", "1 0 ^ 3 0 8 = M1S M1R 0", "Error", "E",
      "10^308＝ 1E+308  |   1E+308", "0"},
 };
@@ -85,6 +87,11 @@ const DisplayRow kOperators[] = {
      "1 dig－110 dig＝-101 dig  |  ", "2"},
     {"hex_division_rounds_half_to_even", "hex 7 / 2 =", "Answer = 4 hex", "＝", "7 hex÷2 hex＝4 hex  |  ", "2"},
     {"second_operator_replaces_first", "5 + *", "現在値= 5", "×", "5×", "1"},
+    {"operator_replaced_after_minus_sign_keeps_it", "5 + +/- *", "現在値= 5", "×", "5×-", "1"},
+    {"minus_sign_kept_through_replacement_negates_operand", "5 + +/- * 3 =", "Answer = -15", "＝",
+     "5×-3＝-15  |  ", "2"},
+    {"minus_sign_kept_through_replacement_cleared_by_C", "5 + +/- * CE 3 =", "Answer =  15", "＝",
+     "5×3＝ 15  |  ", "2"},
     {"power_replaced_by_plus", "5 ^ +", "現在値= 5", "＋", "5＋", "1"},
     {"power_key_shows_caret", "2 ^", "現在値= 2", "^", "2^", "1"},
     {"power", "2 ^ 1 0 =", "Answer =  1024", "＝", "2^10＝ 1024  |  ", "2"},
@@ -119,6 +126,7 @@ const DisplayRow kEntryEditing[] = {
     {"square_root_of_second_operand", "2 + 9 sqrt =", "Answer =  5", "＝", "2＋√9＝ 5  |  ", "2"},
     {"square_root_replaces_only_typed_keys", "2 + . 5 sqrt", " 0.707106781186548", "√", "2＋√0.5", "1"},
     {"square_root_twice", "1 6 sqrt sqrt", " 2", "√", "√ 4", "0"},
+    {"square_root_of_zero", "0 sqrt", " 0", "√", "√0", "0"},
     {"square_root_of_nothing_refused", "sqrt", "Error", "E", "", "0"},
     {"square_root_of_minus_alone_refused", "+/- sqrt", "Error", "E", "-", "0"},
     {"negative_square_root", "+/- 9 sqrt", "Error 負の平方根です", "E", "-9", "0"},
@@ -249,8 +257,8 @@ TEST_P(StateTrace, State) {
     EXPECT_EQ(State().EntryText, row.entry);
     EXPECT_EQ(State().PendingOperator, row.pending);
     EXPECT_EQ(State().RecalledFlag, row.recalled);
-    EXPECT_EQ(State().CurrentValue, row.current);
-    EXPECT_EQ(State().Answer, row.answer);
+    EXPECT_TRUE(SameDouble(State().CurrentValue, row.current));
+    EXPECT_TRUE(SameDouble(State().Answer, row.answer));
 }
 
 const StateRow kStates[] = {
@@ -261,6 +269,9 @@ const StateRow kStates[] = {
     {"pi_is_recalled", "pi", " 3.14159265359", "-1", "1", 3.14159265359, 0},
     {"operator_clears_recalled", "pi +", "", "0", "0", 3.14159265359, 0},
     {"replaced_operator_pending", "5 + *", "", "2", "0", 5, 0},
+    {"replaced_operator_keeps_minus_sign_entry", "5 + +/- *", "-", "2", "0", 5, 0},
+    {"minus_zero_entry_keeps_its_sign", "+/- 0", "-0", "-1", "0", -0.0, 0},
+    {"minus_zero_answer_keeps_its_sign", "+/- 0 =", "", "-1", "0", 0, -0.0},
     {"power_pending", "5 ^", "", "4", "0", 5, 0},
     {"square_root_entry_text", "1 6 sqrt", " 4", "-1", "0", 4, 0},
     {"hex_four_digits_non_negative", "hex F F F F", "FFFF", "-1", "0", 65535, 0},
@@ -310,16 +321,25 @@ TEST(EngineEdges, EditingOnEmptiedTapeNeverUnderflows) {
 }
 
 TEST(EngineEdges, EveryOperationGivesFocusBackExceptEquals) {
-    const char* keys[] = {"1", ".", "A", "+", "^", "AC", "CE", "+/-", "sqrt", "ln", "log", "pi",
-                          "M1C", "M1R", "M1S", "M1+", "M2C", "M2R", "M2S", "M2+", "dec", "bin", "hex"};
-    for (const char* key : keys) {
+    for (const std::string& key : AllKeyTokens()) {
         EngineFixture f;
         f.Press(key);
-        EXPECT_EQ(f.display.FocusCalls(), 1) << key;
+        EXPECT_EQ(f.display.FocusCalls(), key == "=" ? 0 : 1) << key;
     }
-    EngineFixture f;
-    f.Press("=");
-    EXPECT_EQ(f.display.FocusCalls(), 0);
+}
+
+// The program always starts its calculator, but one used before that must
+// still take every key without throwing or crashing.
+TEST(EngineEdges, ACalculatorNeverStartedTakesEveryKey) {
+    for (const std::string& first : AllKeyTokens()) {
+        RecordingDisplay display;
+        Calculator never_started(display);
+        EXPECT_NO_THROW({
+            ApplyKeyToken(never_started, first);
+            for (const std::string& key : AllKeyTokens()) ApplyKeyToken(never_started, key);
+            for (const std::string& key : SplitKeyTokens("5 + * 3 = +/- - 2 ^ 2 =")) ApplyKeyToken(never_started, key);
+        }) << "starting with " << first;
+    }
 }
 
 }  // namespace

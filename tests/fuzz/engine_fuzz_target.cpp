@@ -4,10 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "calculator.h"
 #include "key_script.h"
 #include "number_text.h"
-#include "recording_display.h"
+#include "recorded_calculator.h"
 #include "utf8.h"
 
 namespace sorbel {
@@ -43,8 +42,6 @@ std::optional<double> ReadRadixText(std::string_view text, std::string_view radi
 
 class Checker {
 public:
-    Checker() : calculator_(display_) { calculator_.InitialiseState(); }
-
     std::string Run(const std::uint8_t* data, std::size_t size) {
         const auto& tokens = AllKeyTokens();
         const std::size_t choices = tokens.size() + 2;
@@ -126,8 +123,9 @@ private:
         return read && *read == rounded;
     }
 
-    RecordingDisplay display_;
-    Calculator calculator_;
+    RecordedCalculator started_;
+    RecordingDisplay& display_ = started_.display;
+    Calculator& calculator_ = started_.calculator;
 };
 
 }  // namespace
