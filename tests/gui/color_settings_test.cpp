@@ -1,11 +1,10 @@
 // The colour table at start-up and on disk: what each kind of "color.ini"
 // gives, whether the main window is painted, and the exact bytes saved.
 #include <QDir>
-#include <cstdlib>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "color_test_support.h"
 #include "form1_design.h"
@@ -102,15 +101,17 @@ private slots:
 
     void nothingThatIsNoFileIsRead_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a folder named color.ini") << "folder";
-        QTest::newRow("a link to nowhere") << "dangling";
-        QTest::newRow("a link to a good colour file") << "link";
-        QTest::newRow("a 100 MB line") << "huge";
-        QTest::newRow("a pipe") << "fifo";
+        QTest::addColumn<bool>("regularFile");  // read (and found wanting) rather than passed over
+        QTest::newRow("a folder named color.ini") << "folder" << false;
+        QTest::newRow("a link to nowhere") << "dangling" << false;
+        QTest::newRow("a link to a good colour file") << "link" << false;
+        QTest::newRow("a 100 MB line") << "huge" << true;
+        QTest::newRow("a pipe") << "fifo" << false;
     }
 
     void nothingThatIsNoFileIsRead() {
         QFETCH(QString, kind);
+        QFETCH(bool, regularFile);
         QTemporaryDir dir;
         const QString folder = dir.path() + QLatin1Char('/');
         const QString path = folder + "color.ini";
@@ -120,19 +121,26 @@ private slots:
             QVERIFY(WriteAll(folder + "elsewhere", Lines(DistinctColors(), 15)));
             QVERIFY(QFile::link(folder + "elsewhere", path));
         }
-        if (kind == "fifo") QCOMPARE(::system(qPrintable("mkfifo '" + path + "'")), 0);
+        // Opening a pipe for reading would wait for a writer that never comes.
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == "huge") {
             QFile huge(path);
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.write(" 255") == 4);
             QVERIFY(huge.resize(100'000'000));  // NUL bytes, without writing them
         }
-        QElapsedTimer clock;
-        clock.start();
+
+        // Whatever lies there, the reader looks at no more than it needs.
+        std::optional<std::vector<std::int32_t>> read;
+        const qint64 bytes = BytesReadBy([&] { read = ReadColorFileAt(path); });
+        QCOMPARE(read.has_value(), regularFile);
+        if (read) QVERIFY(read->empty());
+        QVERIFY2(bytes >= 0 && bytes <= static_cast<qint64>(colors::kMaxFileBytes) + 1,
+                 qPrintable(QStringLiteral("%1 bytes read").arg(bytes)));
+
         Form1::Options options;
         options.loadColorTable = [&folder](Form1& form) { LoadColorTable(form, folder); };
         Form1 form1(std::move(options));
-        QVERIFY2(clock.elapsed() < 2000, "loading waited on the file");
         QCOMPARE(ColorTable.Values(), colors::kDesignColors);
     }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "color_settings.h"
@@ -44,6 +45,26 @@ inline QByteArray ReadAll(const QString& path) {
 inline bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Bytes this process read from files (and pipes) while `work` ran, as the
+// kernel counts them; -1 when it cannot tell.
+template <class Work>
+qint64 BytesReadBy(Work work) {
+    // The count so far, and the bytes that reading it took itself.
+    const auto readSoFar = []() -> std::pair<qint64, qint64> {
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (!io.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {-1, 0};
+        const QByteArray text = io.readAll();
+        for (const QByteArray& line : text.split('\n')) {
+            if (line.startsWith("rchar:")) return {line.mid(6).trimmed().toLongLong(), text.size()};
+        }
+        return {-1, 0};
+    };
+    const auto [before, probe] = readSoFar();
+    work();
+    const qint64 after = readSoFar().first;
+    return before < 0 || after < 0 ? -1 : after - before - probe;
 }
 
 // Fifteen colours, each unlike every design colour and each other.
