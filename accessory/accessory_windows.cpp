@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "form4.h"
+#include "title_caption.h"
 
 namespace sorbel {
 namespace {
@@ -76,12 +77,6 @@ private:
 void InstallAccessoryWindows(Form1& form1, TimeSource clock) {
     if (!clock) clock = SystemClock();
     new AccessoryWindows(form1, std::move(clock));
-}
-
-QString ClockCaption(const QString& versionText, const QTime& time) {
-    // Formatted by hand: 24-hour, zero-padded, ASCII digits whatever the locale.
-    const QString clock = QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
-    return QStringLiteral("Sorbel 電卓    ") + versionText + QStringLiteral("  現在時間 ") + clock;
 }
 
 }  // namespace sorbel

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QTime>
-
 #include "time_source.h"
 
 namespace sorbel {
@@ -14,8 +11,5 @@ class Form1;
 // title clock, and its EndProgram closes them, the hidden version window too.
 // What is installed lives as long as `form1`.
 void InstallAccessoryWindows(Form1& form1, TimeSource clock = SystemClock());
-
-// The main window's caption at `time`: «Sorbel 電卓    Version 0.9  現在時間 16:19:26».
-QString ClockCaption(const QString& versionText, const QTime& time);
 
 }  // namespace sorbel

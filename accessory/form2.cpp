@@ -5,6 +5,7 @@
 
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
+#include "version.h"
 
 namespace sorbel {
 namespace {
@@ -23,7 +24,7 @@ constexpr auto Std = toolkit::kStandardColor;
 constexpr std::array kControls = std::to_array<ControlRow>({
     // name   index  kind  caption  container  left top width height  back  fore  font  flags  description
     {"Label1", kNoIndex, ControlKind::Label, "SORBEL電卓", "", {360, 120, 2052, 276}, 0x00FFFF00, 0x00FF0000, {P, 13.8, kRegular}, kAutoSize, ""},
-    {"Label2", kNoIndex, ControlKind::Label, "Version 0.9", "", {720, 480, 1332, 276}, 0x00808000, 0x0000FF00, {P, 13.8, kItalic}, kAutoSize, ""},
+    {"Label2", kNoIndex, ControlKind::Label, kVersionText, "", {720, 480, 1332, 276}, 0x00808000, 0x0000FF00, {P, 13.8, kItalic}, kAutoSize, ""},
     {"Label3", kNoIndex, ControlKind::Label, "Sorbel電卓 開発チーム", "", {360, 840, 2208, 204}, 0x00808000, 0x00FFFF00, {P, 10.2, kRegular}, kAutoSize, ""},
     {"Image1", kNoIndex, ControlKind::Picture, "Sorbel電卓のアイコン", "", {2640, 120, 744, 744}, Std, Std, {}, kNoFlags, ""},
     {"Command1", kNoIndex, ControlKind::PushButton, "OK", "", {1080, 1200, 1452, 372}, Std, Std, {P, 12, kRegular}, kTabStop, "バージョン情報を閉じる"},

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "form1.h"
+#include "title_caption.h"
 #include "toolkit/program_icon.h"
+#include "version.h"
 
 namespace sorbel {
 namespace {
@@ -56,9 +58,8 @@ void DrawTitleBar(QPainter& painter, const QRect& bar) {
     font.setPixelSize(bar.height() * 3 / 5);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const QString title = QStringLiteral("Sorbel 電卓    %1  現在時間 %2")
-                              .arg(QStringLiteral(SORBEL_VERSION_TEXT),
-                                   QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
+    const QString version = QString::fromUtf8(kVersionText.data(), static_cast<qsizetype>(kVersionText.size()));
+    const QString title = ClockCaption(version, QTime::currentTime());
     const QRect text(bar.left() + iconSize + 6, bar.top(), button.right() - bar.left() - iconSize - 8, bar.height());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, title);
 }

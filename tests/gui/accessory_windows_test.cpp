@@ -11,6 +11,7 @@
 #include "form2.h"
 #include "form4.h"
 #include "gui_test_support.h"
+#include "title_caption.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
