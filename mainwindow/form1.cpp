@@ -39,6 +39,8 @@ Form1::Form1(Options options)
 
     display_ = std::make_unique<WindowDisplay>(controls_);
     calculator_ = std::make_unique<Calculator>(*display_);
+    // Whatever a press did, typed keys must reach "＝" again once it is over.
+    toolkit::OnEveryMouseRelease(client_, [this] { display_->FocusEqualsKey(); });
     RouteClicks();
     RouteKeys();
     RouteMenus();
@@ -87,7 +89,7 @@ void Form1::RouteClicks() {
     };
     for (const Route& route : routes) controls_.OnClick(route.control, route.action);
 
-    // The mode changes when a button gets the focus, which a click gives it.
+    // The mode changes when a button gets the focus, which a left click gives it.
     controls_.OnGotFocus("Option1", [&calc](int) { calc.SelectRadix("10"); });
     controls_.OnGotFocus("Option2", [&calc](int) { calc.SelectRadix("2"); });
     controls_.OnGotFocus("Option3", [&calc](int) { calc.SelectRadix("16"); });

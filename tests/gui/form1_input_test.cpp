@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <array>
 #include <clocale>
+#include <utility>
 
 #include "gui_test_support.h"
 #include "recording_display.h"
@@ -55,6 +58,15 @@ void Click(const Form1& form, const QString& name) { ClickOn(form.findChild<QWid
 
 QWidget* Equals(const Form1& form) { return Control(form, "Command2"); }
 
+// Where a press on `name` lands: the tape's text is in its viewport, and its
+// scroll bar is a part of it with no name of its own.
+QWidget* PressTarget(const Form1& form, const QString& name) {
+    if (name == QStringLiteral("Text1 scroll bar")) return Control<LongLineBox>(form, "Text1")->horizontalScrollBar();
+    QWidget* widget = form.findChild<QWidget*>(name);
+    if (auto* tape = qobject_cast<LongLineBox*>(widget)) return tape->viewport();
+    return widget;
+}
+
 }  // namespace
 
 class Form1InputTest : public QObject {
@@ -68,6 +80,8 @@ private slots:
     void lowerCaseHexDigits();
     void focusReturnsAfterEveryClick_data();
     void focusReturnsAfterEveryClick();
+    void onlyTheLeftButtonChoosesAMode_data();
+    void onlyTheLeftButtonChoosesAMode();
     void tabLeavesTheFocusOnEquals();
     void copiesExactlyTheSelection();
     void dragSelectsAndHandsTheFocusBack();
@@ -155,35 +169,76 @@ void Form1InputTest::lowerCaseHexDigits() {
 
 void Form1InputTest::focusReturnsAfterEveryClick_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("handsFocusBack");
-    for (const char* name : {"Command1_5", "Command1_16", "Command3_0", "Command3_4", "Command4", "Command5", "Command6",
-                             "Command7", "Command12", "Command13_0", "Command13_1", "Command8_0", "Command9_1",
-                             "Command10_0", "Command11_1", "Text1", "Label1", "Label2", "Label3_0", "Label3_1",
-                             "Text2_0", "Text2_1", "Option1", "Option2", "Option3"}) {
-        QTest::newRow(name) << name << true;
+    QTest::addColumn<int>("button");
+    const std::array buttons{std::pair{"left", Qt::LeftButton}, std::pair{"right", Qt::RightButton},
+                             std::pair{"middle", Qt::MiddleButton}};
+    // Keys, displays, captions, option buttons, the counter, which has no
+    // click event at all, the frames and the window's own background.
+    for (const char* name : {"Command1_5", "Command1_16", "Command3_0", "Command3_4", "Command2", "Command4", "Command5",
+                             "Command6", "Command7", "Command12", "Command13_0", "Command13_1", "Command8_0",
+                             "Command9_1", "Command10_0", "Command11_1", "Text1", "Text1 scroll bar", "Label1",
+                             "Label2", "Label3_0", "Label3_1", "Text2_0", "Text2_1", "Option1", "Option2", "Option3",
+                             "Label4", "Frame1", "Frame2", "Frame3", "Frame4", "Form1Client"}) {
+        for (const auto& [buttonName, button] : buttons) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(buttonName))))
+                << name << static_cast<int>(button);
+        }
     }
-    // The counter has no click event at all.
-    QTest::newRow("Label4") << "Label4" << false;
 }
 
 void Form1InputTest::focusReturnsAfterEveryClick() {
     QFETCH(QString, control);
-    QFETCH(bool, handsFocusBack);
+    QFETCH(int, button);
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
     auto form = OpenForm1();
     QVERIFY(form);
     // Park the focus elsewhere first, so that only the click can bring it back.
     QWidget* parking = Control(*form, control == QStringLiteral("Text2_1") ? "Text2_0" : "Text2_1");
     parking->setFocus();
     QCOMPARE(QApplication::focusWidget(), parking);
-    Click(*form, control);
-    QCOMPARE(QApplication::focusWidget() == Equals(*form), handsFocusBack);
-    if (!handsFocusBack) return;
+    QWidget* target = PressTarget(*form, control);
+    QVERIFY(target != nullptr);
+    QTest::mousePress(target, mouseButton);
+    // Only the left button ever moves the focus, and only ever to "＝".
+    if (mouseButton != Qt::LeftButton) QVERIFY(QApplication::focusWidget() == parking || QApplication::focusWidget() == Equals(*form));
+    QTest::mouseRelease(target, mouseButton);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    // A left click on an option button chooses its mode; no other click does.
+    const bool left = mouseButton == Qt::LeftButton;
     QCOMPARE(Control<QLabel>(*form, "Label1")->text(),
-             control == QStringLiteral("Option3") ? QStringLiteral("7 hex")
-             : control == QStringLiteral("Option2") ? QStringLiteral("Error")
-                                                    : QStringLiteral(" 7"));
+             left && control == QStringLiteral("Option3")   ? QStringLiteral("7 hex")
+             : left && control == QStringLiteral("Option2") ? QStringLiteral("Error")
+                                                            : QStringLiteral(" 7"));
+}
+
+void Form1InputTest::onlyTheLeftButtonChoosesAMode_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("left on 2進") << "Option2" << int{Qt::LeftButton} << "Answer = 10000111 dig" << "Option2";
+    QTest::newRow("right on 2進") << "Option2" << int{Qt::RightButton} << "Answer =  135" << "Option1";
+    QTest::newRow("middle on 2進") << "Option2" << int{Qt::MiddleButton} << "Answer =  135" << "Option1";
+    QTest::newRow("right on 16進") << "Option3" << int{Qt::RightButton} << "Answer =  135" << "Option1";
+    QTest::newRow("middle on 16進") << "Option3" << int{Qt::MiddleButton} << "Answer =  135" << "Option1";
+}
+
+void Form1InputTest::onlyTheLeftButtonChoosesAMode() {
+    QFETCH(QString, option);
+    QFETCH(int, button);
+    QFETCH(QString, value);
+    QFETCH(QString, marked);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), QStringLiteral("135="));
+    QTest::mouseClick(Control(*form, qPrintable(option)), static_cast<Qt::MouseButton>(button));
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), value);
+    for (const char* name : {"Option1", "Option2", "Option3"}) {
+        QCOMPARE(Control<QRadioButton>(*form, name)->isChecked(), marked == QLatin1String(name));
+    }
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
 }
 
 void Form1InputTest::tabLeavesTheFocusOnEquals() {
