@@ -35,7 +35,9 @@ Form1::Form1(Options options)
 
     const QRect area = scale_.Pixels(design.rect);
     move(area.topLeft());
-    resize(area.width(), area.height() + menuBar()->sizeHint().height());
+    // Fixed, so that no window manager offers to resize or maximise it: the
+    // controls would stay in the corner of a larger window.
+    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
 
     display_ = std::make_unique<WindowDisplay>(controls_);
     calculator_ = std::make_unique<Calculator>(*display_);

@@ -27,6 +27,7 @@ private slots:
     void clientAreaAtTwoDpis();
     void fontsScaleWithTheDpi();
     void windowCannotBeMaximised();
+    void windowKeepsItsSize();
     void keyCaptionsAreTheEngineSymbols();
     void menus_data();
     void menus();
@@ -117,6 +118,20 @@ void Form1DesignTest::windowCannotBeMaximised() {
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// Equal smallest and largest sizes are what every window manager reads, also
+// one that ignores the title-bar buttons asked for.
+void Form1DesignTest::windowKeepsItsSize() {
+    auto form = OpenForm1(Form1::Options{{}, 120.0});
+    QVERIFY(form);
+    const QSize designed(525, 365 + form->menuBar()->height());
+    QCOMPARE(form->size(), designed);
+    QCOMPARE(form->minimumSize(), designed);
+    QCOMPARE(form->maximumSize(), designed);
+    form->resize(800, 600);
+    QCOMPARE(form->size(), designed);
+    QCOMPARE(form->centralWidget()->size(), QSize(525, 365));
 }
 
 void Form1DesignTest::keyCaptionsAreTheEngineSymbols() {
