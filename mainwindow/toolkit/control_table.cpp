@@ -64,8 +64,8 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setLineWidth(1);
-        // A frame's caption is only ever covered by its contents in the designs.
-        frame->setAccessibleName(caption);
+        // A frame's caption is only ever covered by its contents in the
+        // designs, so it is not shown, and not spoken either.
         return frame;
     }
     case ControlKind::Picture: {

@@ -218,6 +218,9 @@ void Form1DesignTest::keysAndDisplaysAreReadable_data() {
     QTest::newRow("store M1") << "Command10_0" << "M1S" << true;
     QTest::newRow("equals") << "Command2" << "＝" << true;
     QTest::newRow("counter") << "Label4" << "0" << true;
+    // Frames are unseen behind what they hold, and so say nothing either.
+    QTest::newRow("frame around equals") << "Frame4" << "" << false;
+    QTest::newRow("keypad frame") << "Frame1" << "" << false;
 }
 
 void Form1DesignTest::keysAndDisplaysAreReadable() {
