@@ -80,8 +80,6 @@ private slots:
     void lowerCaseHexDigits();
     void focusReturnsAfterEveryClick_data();
     void focusReturnsAfterEveryClick();
-    void onlyTheLeftButtonChoosesAMode_data();
-    void onlyTheLeftButtonChoosesAMode();
     void tabLeavesTheFocusOnEquals();
     void copiesExactlyTheSelection();
     void dragSelectsAndHandsTheFocusBack();
@@ -213,34 +211,6 @@ void Form1InputTest::focusReturnsAfterEveryClick() {
                                                             : QStringLiteral(" 7"));
 }
 
-void Form1InputTest::onlyTheLeftButtonChoosesAMode_data() {
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("marked");
-    QTest::newRow("left on 2進") << "Option2" << int{Qt::LeftButton} << "Answer = 10000111 dig" << "Option2";
-    QTest::newRow("right on 2進") << "Option2" << int{Qt::RightButton} << "Answer =  135" << "Option1";
-    QTest::newRow("middle on 2進") << "Option2" << int{Qt::MiddleButton} << "Answer =  135" << "Option1";
-    QTest::newRow("right on 16進") << "Option3" << int{Qt::RightButton} << "Answer =  135" << "Option1";
-    QTest::newRow("middle on 16進") << "Option3" << int{Qt::MiddleButton} << "Answer =  135" << "Option1";
-}
-
-void Form1InputTest::onlyTheLeftButtonChoosesAMode() {
-    QFETCH(QString, option);
-    QFETCH(int, button);
-    QFETCH(QString, value);
-    QFETCH(QString, marked);
-    auto form = OpenForm1();
-    QVERIFY(form);
-    QTest::keyClicks(Equals(*form), QStringLiteral("135="));
-    QTest::mouseClick(Control(*form, qPrintable(option)), static_cast<Qt::MouseButton>(button));
-    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), value);
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
-        QCOMPARE(Control<QRadioButton>(*form, name)->isChecked(), marked == QLatin1String(name));
-    }
-    QCOMPARE(QApplication::focusWidget(), Equals(*form));
-}
-
 void Form1InputTest::tabLeavesTheFocusOnEquals() {
     auto form = OpenForm1();
     QVERIFY(form);
@@ -297,7 +267,7 @@ void Form1InputTest::dragSelectsAndHandsTheFocusBack() {
 
 void Form1InputTest::modeChangeByClick_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QStringList>("clicked");  // "right:" or "middle:" before a name: that button, else the left
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("marked");
     QTest::newRow("start, hexadecimal") << "" << QStringList{"Option3"} << "Answer = 0 hex" << "Option3";
@@ -306,6 +276,12 @@ void Form1InputTest::modeChangeByClick_data() {
     QTest::newRow("and back to decimal") << "135=" << QStringList{"Option2", "Option3", "Option1"} << "Answer =  135" << "Option1";
     QTest::newRow("refused with an operand") << "5" << QStringList{"Option3"} << " 5" << "Option1";
     QTest::newRow("refused with an operator") << "5+" << QStringList{"Option2"} << "現在値= 5" << "Option1";
+    // Only a left click chooses, as everywhere on the desktop.
+    QTest::newRow("right on binary") << "135=" << QStringList{"right:Option2"} << "Answer =  135" << "Option1";
+    QTest::newRow("middle on binary") << "135=" << QStringList{"middle:Option2"} << "Answer =  135" << "Option1";
+    QTest::newRow("right on hexadecimal") << "135=" << QStringList{"right:Option3"} << "Answer =  135" << "Option1";
+    QTest::newRow("middle on hexadecimal") << "135=" << QStringList{"middle:Option3"} << "Answer =  135" << "Option1";
+    QTest::newRow("right, then left") << "135=" << QStringList{"right:Option3", "Option2"} << "Answer = 10000111 dig" << "Option2";
 }
 
 void Form1InputTest::modeChangeByClick() {
@@ -316,7 +292,13 @@ void Form1InputTest::modeChangeByClick() {
     auto form = OpenForm1();
     QVERIFY(form);
     QTest::keyClicks(Equals(*form), typed);
-    for (const QString& name : clicked) Click(*form, name);
+    for (const QString& step : clicked) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        const Qt::MouseButton button = parts.size() == 1                      ? Qt::LeftButton
+                                       : parts[0] == QStringLiteral("right") ? Qt::RightButton
+                                                                              : Qt::MiddleButton;
+        QTest::mouseClick(Control(*form, qPrintable(parts.last())), button);
+    }
     QCOMPARE(Control<QLabel>(*form, "Label1")->text(), value);
     for (const char* option : {"Option1", "Option2", "Option3"}) {
         QCOMPARE(Control<QRadioButton>(*form, option)->isChecked(), marked == QLatin1String(option));
