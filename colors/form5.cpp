@@ -34,6 +34,34 @@ QImage StretchedPicture(const QWidget& image1) {
     return picture;
 }
 
+// What each swatch stands for. A pair's element i picks the foreground (0) or
+// background (1) of its surface; `perElement` controls of the main window
+// follow the element too.
+struct Swatch {
+    std::string_view swatch;
+    std::string_view part;  // the surface, as a screen reader names it
+    std::string_view dest2;
+    bool perElement;
+    int foreOrBack;  // kElement: the element's index
+    int firstSlot;
+};
+constexpr int kElement = -1;
+constexpr int kWindowBack = 99;
+constexpr std::array kSwatches = std::to_array<Swatch>({
+    {"Label1", "計算値の表示", "Label1", false, kElement, 1},
+    {"Label2", "計算の記録", "Text1", false, kElement, 3},
+    {"Label3", "押したキー", "Label2", false, kElement, 5},
+    {"Label4", "メモリー名", "Label3", true, kElement, 7},
+    {"Label5", "メモリーの内容", "Text2", true, kElement, 9},
+    {"Label6", "キー枠", "Frame1", false, 1, 11},
+    {"Label7", "メモリーと関数キー枠", "Frame2", false, 1, 12},
+    {"Label8", "画面", "", false, kWindowBack, 13},
+    {"Label9", "演算回数", "Label4", false, kElement, 14},
+});
+
+int Element(int index) { return index == toolkit::kNoIndex ? 0 : index; }
+int ForeOrBack(const Swatch& s, int index) { return s.foreOrBack == kElement ? Element(index) : s.foreOrBack; }
+
 }  // namespace
 
 Form5::Form5(Form1& form1, ColorSettingsOptions options)
@@ -58,40 +86,30 @@ Form5::Form5(Form1& form1, ColorSettingsOptions options)
     if (auto* image1 = controls_.Get<toolkit::Picture>("Image1")) image1->SetImage(StretchedPicture(*image1));
     connect(controls_.Get<QAbstractButton>("Command1"), &QAbstractButton::clicked, this, &QDialog::accept);
     RouteSwatches();
+    NameSwatches();
     controls_.Find("Command1")->setFocus();
 }
 
 void Form5::RouteSwatches() {
-    // A pair's element i picks the foreground (0) or background (1) of its
-    // surface; `perElement` controls of the main window follow the element too.
-    struct Route {
-        std::string_view swatch;
-        std::string_view dest2;
-        bool perElement;
-        int foreOrBack;  // -1: the element's index
-        int firstSlot;
-    };
-    constexpr int kElement = -1;
-    constexpr int kWindowBack = 99;
-    constexpr std::array routes = std::to_array<Route>({
-        {"Label1", "Label1", false, kElement, 1},
-        {"Label2", "Text1", false, kElement, 3},
-        {"Label3", "Label2", false, kElement, 5},
-        {"Label4", "Label3", true, kElement, 7},
-        {"Label5", "Text2", true, kElement, 9},
-        {"Label6", "Frame1", false, 1, 11},
-        {"Label7", "Frame2", false, 1, 12},
-        {"Label8", "", false, kWindowBack, 13},
-        {"Label9", "Label4", false, kElement, 14},
-    });
-    for (const Route& r : routes) {
-        controls_.OnClick(r.swatch, [this, r](int index) {
-            const int element = index == toolkit::kNoIndex ? 0 : index;
-            QWidget* dest2 = r.dest2.empty()
+    for (const Swatch& s : kSwatches) {
+        controls_.OnClick(s.swatch, [this, s](int index) {
+            QWidget* dest2 = s.dest2.empty()
                                  ? nullptr
-                                 : form1_.Controls().Find(r.dest2, r.perElement ? index : toolkit::kNoIndex);
-            ColorChange(dest2, r.foreOrBack == kElement ? element : r.foreOrBack, r.firstSlot + element);
+                                 : form1_.Controls().Find(s.dest2, s.perElement ? index : toolkit::kNoIndex);
+            ColorChange(dest2, ForeOrBack(s, index), s.firstSlot + Element(index));
         });
+    }
+}
+
+// A swatch shows a colour, or a sample in one, which says nothing to a
+// screen reader: it is named after the part it colours, text or background.
+void Form5::NameSwatches() {
+    for (const Swatch& s : kSwatches) {
+        for (const auto& [index, widget] : controls_.Members(s.swatch)) {
+            const QString part = QString::fromUtf8(s.part.data(), static_cast<qsizetype>(s.part.size()));
+            const QString colour = ForeOrBack(s, index) == 0 ? QStringLiteral("文字色") : QStringLiteral("背景色");
+            widget->setAccessibleName(part + QLatin1Char(' ') + colour);
+        }
     }
 }
 

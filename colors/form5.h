@@ -31,6 +31,7 @@ protected:
 
 private:
     void RouteSwatches();
+    void NameSwatches();
 
     Form1& form1_;
     ColorSettingsOptions options_;

@@ -26,28 +26,29 @@ constexpr std::uint32_t kYellow = 0x00FFFF;
 constexpr Form5Design kWindow{{1488, 2580, 5088, 3936}, 0x808000};
 
 // The swatches' own colours are replaced from the colour table before the
-// window shows; here they carry the main window's design colours.
+// window shows; here they carry the main window's design colours. Their names
+// for screen readers come from what a click on them colours.
 // A line's rectangle is its start point and the way to its end point.
 constexpr std::array kControls = std::to_array<ControlRow>({
     // name      index  kind  caption  container  rect  back  fore  font  flags  description
-    {"Image1", kNoIndex, ControlKind::Picture, "計算機の画面", "", {0, 0, 4212, 3372}, Std, Std, kStdFont, kNone, ""},
+    {"Image1", kNoIndex, ControlKind::Picture, "計算機の画面", "", {0, 0, 4212, 3372}, Std, Std, kStdFont, kNone, "線でつながった色見本を押すと、その部分の色を選べます"},
     {"Command1", kNoIndex, ControlKind::PushButton, "OK", "", {4320, 3120, 732, 732}, 0x404040, Std, {P, 16.2, kBold}, toolkit::kTabStop, "閉じる"},
 
-    {"Label1", 0, Swatch, "135", "", {4440, 480, 588, 372}, 0xC0C000, 0x0000FF, {P, 13.8, kBold | kItalic}, kBorder, "計算値の表示 文字色"},
-    {"Label1", 1, Swatch, "", "", {4440, 840, 588, 324}, 0xC0C000, Std, {P, 13.8, kBold | kItalic}, kBorder, "計算値の表示 背景色"},
-    {"Label2", 0, Swatch, "135", "", {4440, 1320, 492, 240}, 0xC0C000, 0xFF0000, {P, 10.8, kBold | kItalic}, kBorder, "計算の記録 文字色"},
-    {"Label2", 1, Swatch, "", "", {4440, 1560, 492, 264}, 0xC0C000, Std, {P, 10.8, kBold | kItalic}, kBorder, "計算の記録 背景色"},
-    {"Label8", kNoIndex, Swatch, "", "", {4440, 2040, 372, 372}, 0x808000, Std, kStdFont, kBorder, "画面の背景色"},
-    {"Label6", kNoIndex, Swatch, "", "", {4440, 2520, 372, 372}, 0x800000, Std, kStdFont, kBorder, "キー枠の背景色"},
-    {"Label3", 0, Swatch, "＝", "", {120, 3480, 372, 372}, 0xFFFF80, 0x0000FF, {P, 18, kBold}, kBorder, "押したキー 文字色"},
-    {"Label3", 1, Swatch, "", "", {480, 3480, 372, 372}, 0xFFFF80, Std, {P, 18, kBold}, kBorder, "押したキー 背景色"},
-    {"Label7", kNoIndex, Swatch, "", "", {960, 3480, 372, 372}, 0x008000, Std, kStdFont, kBorder, "メモリーと関数キー枠の背景色"},
-    {"Label4", 0, Swatch, "M2", "", {1440, 3480, 372, 252}, 0x808000, 0xFFFF00, {P, 12, kRegular}, kBorder, "メモリー名 文字色"},
-    {"Label4", 1, Swatch, "", "", {1800, 3480, 372, 252}, 0x808000, Std, {P, 12, kRegular}, kBorder, "メモリー名 背景色"},
-    {"Label5", 0, Swatch, "270", "", {2280, 3480, 492, 252}, 0x008080, 0x00FFFF, {P, 12, kBold}, kBorder, "メモリーの内容 文字色"},
-    {"Label5", 1, Swatch, "", "", {2760, 3480, 372, 252}, 0x008080, Std, {P, 12, kBold}, kBorder, "メモリーの内容 背景色"},
-    {"Label9", 0, Swatch, " 2", "", {3240, 3480, 372, 252}, 0xC0C000, 0xFFFFFF, {P, 10.8, kBold}, kBorder, "演算回数 文字色"},
-    {"Label9", 1, Swatch, "", "", {3600, 3480, 372, 252}, 0xC0C000, Std, {P, 10.8, kBold}, kBorder, "演算回数 背景色"},
+    {"Label1", 0, Swatch, "135", "", {4440, 480, 588, 372}, 0xC0C000, 0x0000FF, {P, 13.8, kBold | kItalic}, kBorder, ""},
+    {"Label1", 1, Swatch, "", "", {4440, 840, 588, 324}, 0xC0C000, Std, {P, 13.8, kBold | kItalic}, kBorder, ""},
+    {"Label2", 0, Swatch, "135", "", {4440, 1320, 492, 240}, 0xC0C000, 0xFF0000, {P, 10.8, kBold | kItalic}, kBorder, ""},
+    {"Label2", 1, Swatch, "", "", {4440, 1560, 492, 264}, 0xC0C000, Std, {P, 10.8, kBold | kItalic}, kBorder, ""},
+    {"Label8", kNoIndex, Swatch, "", "", {4440, 2040, 372, 372}, 0x808000, Std, kStdFont, kBorder, ""},
+    {"Label6", kNoIndex, Swatch, "", "", {4440, 2520, 372, 372}, 0x800000, Std, kStdFont, kBorder, ""},
+    {"Label3", 0, Swatch, "＝", "", {120, 3480, 372, 372}, 0xFFFF80, 0x0000FF, {P, 18, kBold}, kBorder, ""},
+    {"Label3", 1, Swatch, "", "", {480, 3480, 372, 372}, 0xFFFF80, Std, {P, 18, kBold}, kBorder, ""},
+    {"Label7", kNoIndex, Swatch, "", "", {960, 3480, 372, 372}, 0x008000, Std, kStdFont, kBorder, ""},
+    {"Label4", 0, Swatch, "M2", "", {1440, 3480, 372, 252}, 0x808000, 0xFFFF00, {P, 12, kRegular}, kBorder, ""},
+    {"Label4", 1, Swatch, "", "", {1800, 3480, 372, 252}, 0x808000, Std, {P, 12, kRegular}, kBorder, ""},
+    {"Label5", 0, Swatch, "270", "", {2280, 3480, 492, 252}, 0x008080, 0x00FFFF, {P, 12, kBold}, kBorder, ""},
+    {"Label5", 1, Swatch, "", "", {2760, 3480, 372, 252}, 0x008080, Std, {P, 12, kBold}, kBorder, ""},
+    {"Label9", 0, Swatch, " 2", "", {3240, 3480, 372, 252}, 0xC0C000, 0xFFFFFF, {P, 10.8, kBold}, kBorder, ""},
+    {"Label9", 1, Swatch, "", "", {3600, 3480, 372, 252}, 0xC0C000, Std, {P, 10.8, kBold}, kBorder, ""},
 
     // Lines, after the picture so they lie over it.  from       to - from
     {"Line1", kNoIndex, Line, "", "", {2880, 600, 1560, 0}, Std, kBlack, kStdFont, kNone, ""},

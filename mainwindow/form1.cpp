@@ -8,6 +8,7 @@
 #include <array>
 
 #include "form1_design.h"
+#include "toolkit/announcer.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/program_icon.h"
@@ -35,10 +36,15 @@ Form1::Form1(Options options)
 
     const QRect area = scale_.Pixels(design.rect);
     move(area.topLeft());
-    resize(area.width(), area.height() + menuBar()->sizeHint().height());
+    // Fixed, so that no window manager offers to resize or maximise it: the
+    // controls would stay in the corner of a larger window.
+    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
 
     display_ = std::make_unique<WindowDisplay>(controls_);
     calculator_ = std::make_unique<Calculator>(*display_);
+    announcer_ = new toolkit::Announcer(this);
+    // Whatever a press did, typed keys must reach "＝" again once it is over.
+    toolkit::OnEveryMouseRelease(client_, [this] { display_->FocusEqualsKey(); });
     RouteClicks();
     RouteKeys();
     RouteMenus();
@@ -57,16 +63,16 @@ Form1::~Form1() = default;
 
 void Form1::RouteClicks() {
     Calculator& calc = *calculator_;
-    WindowDisplay& display = *display_;
-    const auto focusOnly = [&display](int) { display.FocusEqualsKey(); };
     struct Route {
         std::string_view control;
         std::function<void(int)> action;
+        bool digitKey = false;
     };
     // One engine operation per click, with the array index passed on as it is.
     // The displays do nothing but hand the focus back; the counter does nothing.
+    const auto focusOnly = [this](int) { display_->FocusEqualsKey(); };
     const std::array routes{
-        Route{"Command1", [&calc](int i) { calc.PressDigit(i); }},
+        Route{"Command1", [&calc](int i) { calc.PressDigit(i); }, true},
         Route{"Command3", [&calc](int i) { calc.PressOperator(i); }},
         Route{"Command2", [&calc](int) { calc.PressEquals(); }},
         Route{"Command4", [&calc](int) { calc.AllClear(); }},
@@ -85,12 +91,29 @@ void Form1::RouteClicks() {
         Route{"Label3", focusOnly},
         Route{"Text2", focusOnly},
     };
-    for (const Route& route : routes) controls_.OnClick(route.control, route.action);
+    for (const Route& route : routes) {
+        controls_.OnClick(route.control, [this, route](int i) { Operate([&] { route.action(i); }, route.digitKey); });
+    }
 
-    // The mode changes when a button gets the focus, which a click gives it.
-    controls_.OnGotFocus("Option1", [&calc](int) { calc.SelectRadix("10"); });
-    controls_.OnGotFocus("Option2", [&calc](int) { calc.SelectRadix("2"); });
-    controls_.OnGotFocus("Option3", [&calc](int) { calc.SelectRadix("16"); });
+    // The mode changes when a button gets the focus, which a left click gives it.
+    controls_.OnGotFocus("Option1", [this, &calc](int) { Operate([&] { calc.SelectRadix("10"); }); });
+    controls_.OnGotFocus("Option2", [this, &calc](int) { Operate([&] { calc.SelectRadix("2"); }); });
+    controls_.OnGotFocus("Option3", [this, &calc](int) { Operate([&] { calc.SelectRadix("16"); }); });
+}
+
+// A screen reader speaks only the focused key, which is always "＝", so what
+// a key writes to the value display is announced. Not the operand's echo of
+// a digit it took: the reader has already said the character typed. A digit
+// the operand refuses shows the refusal instead, which is news.
+void Form1::Operate(const std::function<void()>& operation, bool digitKey) {
+    const std::uint64_t writes = display_->ValueWrites();
+    const std::string entry = calculator_->State().EntryText;
+    operation();
+    if (display_->ValueWrites() == writes) return;
+    if (digitKey && calculator_->State().EntryText != entry) return;
+    const QString text = display_->ValueText();
+    // All clear empties the display: there is nothing to say.
+    if (!text.isEmpty()) announcer_->Announce(text);
 }
 
 void Form1::RouteKeys() {
@@ -107,34 +130,36 @@ void Form1::RouteMenus() {
 }
 
 void Form1::OnKeyDown(int key) {
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) calculator_->ClearEntry();
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) Operate([this] { calculator_->ClearEntry(); });
 }
 
 // Characters, not keys: the digits and operators of a numeric keypad arrive
 // as the same characters as those of the main keyboard.
 void Form1::OnCharacter(const QString& text) {
+    Calculator& calc = *calculator_;
+    const auto digit = [this, &calc](int index) { Operate([&] { calc.PressDigit(index); }, true); };
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= u'0' && u <= u'9') {
-            calculator_->PressDigit(u - u'0');
+            digit(u - u'0');
         } else if (u == u'.') {
-            calculator_->PressDigit(10);
+            digit(10);
         } else if (u == u'+') {
-            calculator_->PressOperator(0);
+            Operate([&] { calc.PressOperator(0); });
         } else if (u == u'-') {
-            calculator_->PressOperator(1);
+            Operate([&] { calc.PressOperator(1); });
         } else if (u == u'*') {
-            calculator_->PressOperator(2);
+            Operate([&] { calc.PressOperator(2); });
         } else if (u == u'/') {
-            calculator_->PressOperator(3);
+            Operate([&] { calc.PressOperator(3); });
         } else if (u == u'=') {
-            calculator_->PressEquals();
+            Operate([&] { calc.PressEquals(); });
         } else if (u == 27) {
-            calculator_->AllClear();
+            Operate([&] { calc.AllClear(); });
         } else if (u >= u'A' && u <= u'F') {
-            calculator_->PressDigit(u - u'A' + 11);
+            digit(u - u'A' + 11);
         } else if (u >= u'a' && u <= u'f') {
-            calculator_->PressDigit(u - u'a' + 11);
+            digit(u - u'a' + 11);
         }
     }
 }

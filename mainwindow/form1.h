@@ -16,6 +16,9 @@ class QTimer;
 namespace sorbel {
 
 class WindowDisplay;
+namespace toolkit {
+class Announcer;
+}
 
 // The calculator's main window. It owns the engine for the life of the
 // program, builds its controls from the design table and routes every click
@@ -58,6 +61,7 @@ private:
     void OnCharacter(const QString& text);
     void OnKeyDown(int key);
     void CopyAnswer();
+    void Operate(const std::function<void()>& operation, bool digitKey = false);
 
     toolkit::Scale scale_;
     QWidget* client_;
@@ -65,6 +69,7 @@ private:
     toolkit::MenuSet menus_;
     std::unique_ptr<WindowDisplay> display_;
     std::unique_ptr<Calculator> calculator_;
+    toolkit::Announcer* announcer_;
     QTimer* timer1_;
 };
 

@@ -38,7 +38,10 @@ WindowDisplay::WindowDisplay(const toolkit::ControlSet& controls)
                 Require<toolkit::OptionButton>(controls, "Option3")};
 }
 
-void WindowDisplay::SetValueText(std::string_view text) { value_->SetCaption(ToQString(text)); }
+void WindowDisplay::SetValueText(std::string_view text) {
+    value_->SetCaption(ToQString(text));
+    ++valueWrites_;
+}
 
 void WindowDisplay::SetKeyText(std::string_view text) { key_->SetCaption(ToQString(text)); }
 

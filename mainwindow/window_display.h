@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "calculator_display.h"
 #include "toolkit/control_table.h"
@@ -17,6 +18,10 @@ public:
     explicit WindowDisplay(const toolkit::ControlSet& controls);
 
     void SetValueText(std::string_view text) override;
+    // How often the value display has been written, also with the text it
+    // already showed: each write is news to a listener.
+    std::uint64_t ValueWrites() const { return valueWrites_; }
+    QString ValueText() const { return value_->text(); }
     void SetKeyText(std::string_view text) override;
     void SetCounterText(std::string_view text) override;
 
@@ -35,6 +40,7 @@ public:
 
 private:
     toolkit::Label* value_;
+    std::uint64_t valueWrites_ = 0;
     toolkit::Label* key_;
     toolkit::Label* counter_;
     toolkit::LongLineBox* tape_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "announcer.h"
 #include "fonts.h"
 #include "long_line_box.h"
 #include "program_icon.h"
@@ -15,6 +16,7 @@ void InitialiseToolkit() {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     QApplication::setWindowIcon(ProgramIcon());
     QAccessible::installFactory(&LongLineBoxAccessibleFactory);
+    QAccessible::installFactory(&AnnouncerAccessibleFactory);
 }
 
 }  // namespace sorbel::toolkit

@@ -64,8 +64,8 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         frame->setLineWidth(1);
-        // A frame's caption is only ever covered by its contents in the designs.
-        frame->setAccessibleName(caption);
+        // A frame's caption is only ever covered by its contents in the
+        // designs, so it is not shown, and not spoken either.
         return frame;
     }
     case ControlKind::Picture: {
@@ -85,7 +85,9 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
 
 // Without a tab stop a push button never takes the focus, not even for a
 // press that ends elsewhere: typed keys keep going where the program sent them.
-// Text boxes and option buttons take it from a click, as their events need.
+// Text boxes need no focus for their click, so a click of any button leaves it
+// where it was; an option button, whose event is getting the focus, takes it
+// from a left press itself (Qt would give it for any button).
 Qt::FocusPolicy FocusPolicyFor(const ControlRow& row) {
     const bool tabStop = (row.flags & kTabStop) != 0;
     switch (row.kind) {
@@ -94,6 +96,7 @@ Qt::FocusPolicy FocusPolicyFor(const ControlRow& row) {
     case ControlKind::TextBox:
     case ControlKind::LongLineBox:
     case ControlKind::OptionButton:
+        return tabStop ? Qt::TabFocus : Qt::NoFocus;
     case ControlKind::MonthCalendar:
         return tabStop ? Qt::StrongFocus : Qt::ClickFocus;
     case ControlKind::Label:

@@ -23,7 +23,16 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
     QLineEdit::mouseReleaseEvent(event);
     // Also after a drag that ended outside: whoever took the focus by pressing
     // here must be able to hand it back.
@@ -48,8 +57,38 @@ void OptionButton::focusInEvent(QFocusEvent* event) {
     emit GotFocus();
 }
 
+void OptionButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+    QRadioButton::mousePressEvent(event);
+}
+
 void OptionButton::nextCheckState() {
     if (!markedOnlyByProgram_) QRadioButton::nextCheckState();
+}
+
+namespace {
+
+class ReleaseWatcher : public QObject {
+public:
+    ReleaseWatcher(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) action_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void OnEveryMouseRelease(QWidget* area, std::function<void()> action) {
+    auto* watcher = new ReleaseWatcher(area, std::move(action));
+    area->installEventFilter(watcher);
+    // Also the parts of a control that take its clicks, such as a scroll area's view.
+    for (QWidget* child : area->findChildren<QWidget*>()) child->installEventFilter(watcher);
 }
 
 }  // namespace sorbel::toolkit

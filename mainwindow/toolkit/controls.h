@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 // The kinds of control the window designs are made of, each with the one
 // event the designs route that Qt's own widget does not signal.
@@ -29,6 +30,8 @@ private:
     bool autoSize_ = false;
 };
 
+// Only the left button acts on it: the middle button's paste would change the
+// text behind the program's back.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,6 +41,8 @@ signals:
     void Clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
@@ -56,6 +61,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Takes the focus from a left press only, and does so itself: Qt would give
+// it to a control that takes clicks for any button, and getting the focus is
+// this button's event. So its focus policy leaves clicks out.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -70,10 +78,15 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void nextCheckState() override;
 
 private:
     bool markedOnlyByProgram_ = false;
 };
+
+// Calls `action` whenever a mouse button is released over `area` or any
+// control in it at the time of the call, before that control handles it.
+void OnEveryMouseRelease(QWidget* area, std::function<void()> action);
 
 }  // namespace sorbel::toolkit

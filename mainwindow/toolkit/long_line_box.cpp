@@ -79,6 +79,8 @@ private:
 
 LongLineBox::LongLineBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
+    // A menu popping up from the scroll bar would take the typed keys.
+    horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);

@@ -27,6 +27,7 @@ private slots:
     void clientAreaAtTwoDpis();
     void fontsScaleWithTheDpi();
     void windowCannotBeMaximised();
+    void windowKeepsItsSize();
     void keyCaptionsAreTheEngineSymbols();
     void menus_data();
     void menus();
@@ -119,6 +120,20 @@ void Form1DesignTest::windowCannotBeMaximised() {
     QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
+// Equal smallest and largest sizes are what every window manager reads, also
+// one that ignores the title-bar buttons asked for.
+void Form1DesignTest::windowKeepsItsSize() {
+    auto form = OpenForm1(Form1::Options{{}, 120.0});
+    QVERIFY(form);
+    const QSize designed(525, 365 + form->menuBar()->height());
+    QCOMPARE(form->size(), designed);
+    QCOMPARE(form->minimumSize(), designed);
+    QCOMPARE(form->maximumSize(), designed);
+    form->resize(800, 600);
+    QCOMPARE(form->size(), designed);
+    QCOMPARE(form->centralWidget()->size(), QSize(525, 365));
+}
+
 void Form1DesignTest::keyCaptionsAreTheEngineSymbols() {
     Form1 form;
     for (int i = 0; i <= 16; ++i) {
@@ -203,6 +218,9 @@ void Form1DesignTest::keysAndDisplaysAreReadable_data() {
     QTest::newRow("store M1") << "Command10_0" << "M1S" << true;
     QTest::newRow("equals") << "Command2" << "＝" << true;
     QTest::newRow("counter") << "Label4" << "0" << true;
+    // Frames are unseen behind what they hold, and so say nothing either.
+    QTest::newRow("frame around equals") << "Frame4" << "" << false;
+    QTest::newRow("keypad frame") << "Frame1" << "" << false;
 }
 
 void Form1DesignTest::keysAndDisplaysAreReadable() {

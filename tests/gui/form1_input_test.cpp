@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <array>
 #include <clocale>
+#include <utility>
 
 #include "gui_test_support.h"
 #include "recording_display.h"
@@ -54,6 +57,15 @@ void ClickOn(QWidget* widget) {
 void Click(const Form1& form, const QString& name) { ClickOn(form.findChild<QWidget*>(name)); }
 
 QWidget* Equals(const Form1& form) { return Control(form, "Command2"); }
+
+// Where a press on `name` lands: the tape's text is in its viewport, and its
+// scroll bar is a part of it with no name of its own.
+QWidget* PressTarget(const Form1& form, const QString& name) {
+    if (name == QStringLiteral("Text1 scroll bar")) return Control<LongLineBox>(form, "Text1")->horizontalScrollBar();
+    QWidget* widget = form.findChild<QWidget*>(name);
+    if (auto* tape = qobject_cast<LongLineBox*>(widget)) return tape->viewport();
+    return widget;
+}
 
 }  // namespace
 
@@ -155,35 +167,48 @@ void Form1InputTest::lowerCaseHexDigits() {
 
 void Form1InputTest::focusReturnsAfterEveryClick_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("handsFocusBack");
-    for (const char* name : {"Command1_5", "Command1_16", "Command3_0", "Command3_4", "Command4", "Command5", "Command6",
-                             "Command7", "Command12", "Command13_0", "Command13_1", "Command8_0", "Command9_1",
-                             "Command10_0", "Command11_1", "Text1", "Label1", "Label2", "Label3_0", "Label3_1",
-                             "Text2_0", "Text2_1", "Option1", "Option2", "Option3"}) {
-        QTest::newRow(name) << name << true;
+    QTest::addColumn<int>("button");
+    const std::array buttons{std::pair{"left", Qt::LeftButton}, std::pair{"right", Qt::RightButton},
+                             std::pair{"middle", Qt::MiddleButton}};
+    // Keys, displays, captions, option buttons, the counter, which has no
+    // click event at all, the frames and the window's own background.
+    for (const char* name : {"Command1_5", "Command1_16", "Command3_0", "Command3_4", "Command2", "Command4", "Command5",
+                             "Command6", "Command7", "Command12", "Command13_0", "Command13_1", "Command8_0",
+                             "Command9_1", "Command10_0", "Command11_1", "Text1", "Text1 scroll bar", "Label1",
+                             "Label2", "Label3_0", "Label3_1", "Text2_0", "Text2_1", "Option1", "Option2", "Option3",
+                             "Label4", "Frame1", "Frame2", "Frame3", "Frame4", "Form1Client"}) {
+        for (const auto& [buttonName, button] : buttons) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(buttonName))))
+                << name << static_cast<int>(button);
+        }
     }
-    // The counter has no click event at all.
-    QTest::newRow("Label4") << "Label4" << false;
 }
 
 void Form1InputTest::focusReturnsAfterEveryClick() {
     QFETCH(QString, control);
-    QFETCH(bool, handsFocusBack);
+    QFETCH(int, button);
+    const auto mouseButton = static_cast<Qt::MouseButton>(button);
     auto form = OpenForm1();
     QVERIFY(form);
     // Park the focus elsewhere first, so that only the click can bring it back.
     QWidget* parking = Control(*form, control == QStringLiteral("Text2_1") ? "Text2_0" : "Text2_1");
     parking->setFocus();
     QCOMPARE(QApplication::focusWidget(), parking);
-    Click(*form, control);
-    QCOMPARE(QApplication::focusWidget() == Equals(*form), handsFocusBack);
-    if (!handsFocusBack) return;
+    QWidget* target = PressTarget(*form, control);
+    QVERIFY(target != nullptr);
+    QTest::mousePress(target, mouseButton);
+    // Only the left button ever moves the focus, and only ever to "＝".
+    if (mouseButton != Qt::LeftButton) QVERIFY(QApplication::focusWidget() == parking || QApplication::focusWidget() == Equals(*form));
+    QTest::mouseRelease(target, mouseButton);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    // A left click on an option button chooses its mode; no other click does.
+    const bool left = mouseButton == Qt::LeftButton;
     QCOMPARE(Control<QLabel>(*form, "Label1")->text(),
-             control == QStringLiteral("Option3") ? QStringLiteral("7 hex")
-             : control == QStringLiteral("Option2") ? QStringLiteral("Error")
-                                                    : QStringLiteral(" 7"));
+             left && control == QStringLiteral("Option3")   ? QStringLiteral("7 hex")
+             : left && control == QStringLiteral("Option2") ? QStringLiteral("Error")
+                                                            : QStringLiteral(" 7"));
 }
 
 void Form1InputTest::tabLeavesTheFocusOnEquals() {
@@ -242,7 +267,7 @@ void Form1InputTest::dragSelectsAndHandsTheFocusBack() {
 
 void Form1InputTest::modeChangeByClick_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QStringList>("clicked");  // "right:" or "middle:" before a name: that button, else the left
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("marked");
     QTest::newRow("start, hexadecimal") << "" << QStringList{"Option3"} << "Answer = 0 hex" << "Option3";
@@ -251,6 +276,12 @@ void Form1InputTest::modeChangeByClick_data() {
     QTest::newRow("and back to decimal") << "135=" << QStringList{"Option2", "Option3", "Option1"} << "Answer =  135" << "Option1";
     QTest::newRow("refused with an operand") << "5" << QStringList{"Option3"} << " 5" << "Option1";
     QTest::newRow("refused with an operator") << "5+" << QStringList{"Option2"} << "現在値= 5" << "Option1";
+    // Only a left click chooses, as everywhere on the desktop.
+    QTest::newRow("right on binary") << "135=" << QStringList{"right:Option2"} << "Answer =  135" << "Option1";
+    QTest::newRow("middle on binary") << "135=" << QStringList{"middle:Option2"} << "Answer =  135" << "Option1";
+    QTest::newRow("right on hexadecimal") << "135=" << QStringList{"right:Option3"} << "Answer =  135" << "Option1";
+    QTest::newRow("middle on hexadecimal") << "135=" << QStringList{"middle:Option3"} << "Answer =  135" << "Option1";
+    QTest::newRow("right, then left") << "135=" << QStringList{"right:Option3", "Option2"} << "Answer = 10000111 dig" << "Option2";
 }
 
 void Form1InputTest::modeChangeByClick() {
@@ -261,7 +292,13 @@ void Form1InputTest::modeChangeByClick() {
     auto form = OpenForm1();
     QVERIFY(form);
     QTest::keyClicks(Equals(*form), typed);
-    for (const QString& name : clicked) Click(*form, name);
+    for (const QString& step : clicked) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        const Qt::MouseButton button = parts.size() == 1                      ? Qt::LeftButton
+                                       : parts[0] == QStringLiteral("right") ? Qt::RightButton
+                                                                              : Qt::MiddleButton;
+        QTest::mouseClick(Control(*form, qPrintable(parts.last())), button);
+    }
     QCOMPARE(Control<QLabel>(*form, "Label1")->text(), value);
     for (const char* option : {"Option1", "Option2", "Option3"}) {
         QCOMPARE(Control<QRadioButton>(*form, option)->isChecked(), marked == QLatin1String(option));

@@ -1,6 +1,7 @@
 // The colour window "Color変換": its layout, the picture under the lines, and
 // what a swatch click does when the user picks a colour or cancels.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -188,6 +189,36 @@ private slots:
                 QVERIFY2(best < 90, qPrintable(QStringLiteral("%1: nearest glyph colour off by %2").arg(l.name).arg(best)));
             }
         }
+    }
+
+    // A screen reader says which part a swatch colours, and whether its text
+    // or its background; the picture says what it is for.
+    void swatchesAreNamedAfterWhatTheyColour() {
+        struct Named {
+            const char* swatch;
+            const char* name;
+        };
+        constexpr std::array kNames = std::to_array<Named>({
+            {"Label1_0", "計算値の表示 文字色"}, {"Label1_1", "計算値の表示 背景色"},
+            {"Label2_0", "計算の記録 文字色"},   {"Label2_1", "計算の記録 背景色"},
+            {"Label3_0", "押したキー 文字色"},   {"Label3_1", "押したキー 背景色"},
+            {"Label4_0", "メモリー名 文字色"},   {"Label4_1", "メモリー名 背景色"},
+            {"Label5_0", "メモリーの内容 文字色"}, {"Label5_1", "メモリーの内容 背景色"},
+            {"Label6", "キー枠 背景色"},         {"Label7", "メモリーと関数キー枠 背景色"},
+            {"Label8", "画面 背景色"},           {"Label9_0", "演算回数 文字色"},
+            {"Label9_1", "演算回数 背景色"},
+        });
+        Form5 form5(*form1_, Options());
+        QCOMPARE(kNames.size(), kSwatchClicks.size());
+        for (const Named& n : kNames) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(In(form5, n.swatch));
+            QVERIFY2(iface != nullptr, n.swatch);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(n.name));
+            QVERIFY2(iface->text(QAccessible::Description).isEmpty(), n.swatch);  // said once, not twice
+        }
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(In(form5, "Image1"));
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("計算機の画面"));
+        QVERIFY(!picture->text(QAccessible::Description).isEmpty());
     }
 
     void aChosenColourReachesTheWindowTheSwatchAndTheFile_data() {

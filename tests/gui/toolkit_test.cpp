@@ -9,6 +9,7 @@
 #include <array>
 
 #include "gui_test_support.h"
+#include "toolkit/announcer.h"
 #include "toolkit/control_table.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
@@ -41,6 +42,7 @@ private slots:
     void longLineScrollsToTheEndOnAppend();
     void longLineHoldsAMillionCharacters();
     void longLineIsReadableByScreenReaders();
+    void announcerIsHeardButNeverSeen();
     void programIcon();
 };
 
@@ -282,6 +284,36 @@ void ToolkitTest::longLineIsReadableByScreenReaders() {
     text->selection(0, &start, &end);
     QCOMPARE(start, 2);
     QCOMPARE(end, 5);
+}
+
+void ToolkitTest::announcerIsHeardButNeverSeen() {
+    QWidget window;
+    window.resize(200, 100);
+    SetBackColor(&window, QColor(0, 128, 128));
+    auto* announcer = new Announcer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(announcer->isHidden());
+    const QImage before = window.grab().toImage();
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++shows;
+            return false;
+        }
+    } counter;
+    announcer->installEventFilter(&counter);
+    for (const QString& text : {QStringLiteral("Answer =  57"), QStringLiteral("Answer =  57"), QStringLiteral("Clear")}) {
+        announcer->Announce(text);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer);
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        QCOMPARE(iface->text(QAccessible::Name), text);
+    }
+    QCOMPARE(counter.shows, 3);  // the same text again appears again
+    QVERIFY(announcer->size().isEmpty());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window.grab().toImage(), before);
 }
 
 void ToolkitTest::programIcon() {

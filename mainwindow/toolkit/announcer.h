@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QAccessibleInterface;
+
+namespace sorbel::toolkit {
+
+// Says a text to a screen reader and shows nothing. A screen reader presents
+// only the control that has the focus and ignores what changes elsewhere, but
+// it does speak a notification when one appears: so this is an empty widget
+// of no size, never painted, that never takes the focus, and that appears
+// afresh with every text it is given.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+
+    const QString& Text() const { return text_; }
+    void Announce(const QString& text);
+
+private:
+    QString text_;
+};
+
+// Screen readers see an Announcer as a notification named by its text.
+QAccessibleInterface* AnnouncerAccessibleFactory(const QString& className, QObject* object);
+
+}  // namespace sorbel::toolkit

@@ -1,0 +1,128 @@
+// What a screen reader is told after each key: the value display's text,
+// through the announcer's appearing, except for the digits the operand takes.
+#include <QAccessible>
+#include <QLabel>
+
+#include "gui_test_support.h"
+#include "toolkit/announcer.h"
+
+using sorbel::Form1;
+using sorbel::test::Control;
+using sorbel::test::OpenForm1;
+
+namespace {
+
+// The texts a screen reader is shown, one per appearance of the announcer,
+// as its accessible interface names it at that moment. (Qt tells the screen
+// reader of the appearance in the same step in which it sends the show event.)
+class Listener : public QObject {
+public:
+    explicit Listener(QWidget* announcer) : QObject(announcer) { announcer->installEventFilter(this); }
+
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(watched);
+            heard << (iface != nullptr ? iface->text(QAccessible::Name) : QStringLiteral("(no interface)"));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+sorbel::toolkit::Announcer* AnnouncerOf(const Form1& form) {
+    return form.findChild<sorbel::toolkit::Announcer*>(QStringLiteral("Announcer"));
+}
+
+QWidget* Equals(const Form1& form) { return Control(form, "Command2"); }
+
+// A step is a control's name (clicked), "key:Escape" or "key:Backspace"
+// (pressed), or characters (typed), all as a user would.
+void Run(const Form1& form, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step == QStringLiteral("key:Escape")) {
+            QTest::keyClick(Equals(form), Qt::Key_Escape);
+        } else if (step == QStringLiteral("key:Backspace")) {
+            QTest::keyClick(Equals(form), Qt::Key_Backspace);
+        } else if (QWidget* control = form.findChild<QWidget*>(step)) {
+            QTest::mouseClick(control, Qt::LeftButton);
+        } else {
+            QTest::keyClicks(Equals(form), step);
+        }
+    }
+}
+
+}  // namespace
+
+class Form1AnnouncerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void announcesWhatTheValueDisplayShows_data();
+    void announcesWhatTheValueDisplayShows();
+    void announcerIsANotificationNoOneSees();
+};
+
+void Form1AnnouncerTest::announcesWhatTheValueDisplayShows_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QString>("shown");  // the value display at the end
+    QTest::newRow("an operator") << QStringList{"12+"} << QStringList{"現在値= 12"} << "現在値= 12";
+    QTest::newRow("the answer") << QStringList{"12+", "45="} << QStringList{"現在値= 12", "Answer =  57"} << "Answer =  57";
+    QTest::newRow("the same answer twice") << QStringList{"57=", "57="} << QStringList{"Answer =  57", "Answer =  57"}
+                                           << "Answer =  57";
+    QTest::newRow("digits and a point alone") << QStringList{"12.5"} << QStringList{} << " 12.5";
+    QTest::newRow("a refused point, twice") << QStringList{"1..", "."} << QStringList{"Error", "Error"} << "Error";
+    QTest::newRow("division by zero") << QStringList{"9/0="} << QStringList{"現在値= 9", "Error 0で割ることはできません"}
+                                      << "Error 0で割ることはできません";
+    QTest::newRow("an answer with no operand") << QStringList{"="} << QStringList{"Error"} << "Error";
+    QTest::newRow("clear entry") << QStringList{"12+3", "key:Backspace"} << QStringList{"現在値= 12", "Clear"} << "Clear";
+    QTest::newRow("all clear empties the display") << QStringList{"12+3", "key:Escape"} << QStringList{"現在値= 12"} << "";
+    QTest::newRow("clicked keys") << QStringList{"Command1_9", "Command6"} << QStringList{" 3"} << " 3";
+    QTest::newRow("π") << QStringList{"Command12"} << QStringList{" 3.14159265359"} << " 3.14159265359";
+    QTest::newRow("storing shows nothing new, recalling does")
+        << QStringList{"135=", "Command10_0", "Command9_0"} << QStringList{"Answer =  135", " 135"} << " 135";
+    QTest::newRow("a digit the recalled operand takes")
+        << QStringList{"135=", "Command10_0", "Command9_0", "5"} << QStringList{"Answer =  135", " 135"} << " 1355";
+    QTest::newRow("a mode") << QStringList{"135=", "Option3"} << QStringList{"Answer =  135", "Answer = 87 hex"}
+                            << "Answer = 87 hex";
+    QTest::newRow("a refused mode") << QStringList{"5", "Option3"} << QStringList{} << " 5";
+    // A recalled "1F hex" takes no further digit: the refusal is news.
+    QTest::newRow("a digit refused after a recalled hexadecimal value")
+        << QStringList{"Option3", "1f=", "Command10_0", "Command9_0", "1"}
+        << QStringList{"Answer = 0 hex", "Answer = 1F hex", "1F hex", "Error"} << "Error";
+}
+
+void Form1AnnouncerTest::announcesWhatTheValueDisplayShows() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, announced);
+    QFETCH(QString, shown);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QVERIFY(AnnouncerOf(*form) != nullptr);
+    const auto* listener = new Listener(AnnouncerOf(*form));
+    Run(*form, steps);
+    QCOMPARE(listener->heard, announced);
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), shown);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+}
+
+void Form1AnnouncerTest::announcerIsANotificationNoOneSees() {
+    auto form = OpenForm1();
+    QVERIFY(form);
+    auto* announcer = AnnouncerOf(*form);
+    QVERIFY(announcer != nullptr);
+    QVERIFY(announcer->isHidden());  // nothing to say yet
+    QTest::keyClicks(Equals(*form), QStringLiteral("12+45="));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(iface != nullptr);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Answer =  57"));
+    QVERIFY(!iface->state().focusable);
+    QVERIFY(announcer->size().isEmpty());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+}
+
+SORBEL_GUI_TEST_MAIN(Form1AnnouncerTest)
+#include "form1_announcer_test.moc"
