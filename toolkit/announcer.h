@@ -3,8 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-class QAccessibleInterface;
-
 namespace sorbel::toolkit {
 
 // Says a text to a screen reader and shows nothing. A screen reader presents
@@ -23,8 +21,5 @@ public:
 private:
     QString text_;
 };
-
-// Screen readers see an Announcer as a notification named by its text.
-QAccessibleInterface* AnnouncerAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace sorbel::toolkit

@@ -7,7 +7,6 @@
 #include <map>
 #include <vector>
 
-class QAccessibleInterface;
 class QPainter;
 
 namespace sorbel::toolkit {
@@ -93,8 +92,5 @@ private:
     qsizetype cursor_ = 0;
     bool dragging_ = false;
 };
-
-// Gives screen readers the box's text, selection and character positions.
-QAccessibleInterface* LongLineBoxAccessibleFactory(const QString& className, QObject* object);
 
 }  // namespace sorbel::toolkit

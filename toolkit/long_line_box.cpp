@@ -1,16 +1,16 @@
 #include "long_line_box.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <climits>
 #include <cmath>
+#include <utility>
+
+#include "accessibility.h"
+#include "steady_scroll_bar.h"
 
 namespace sorbel::toolkit {
 namespace {
@@ -25,55 +25,6 @@ qsizetype CodePoints(QStringView text) {
     }
     return n;
 }
-
-// On a long line every character moves the scroll bar's value and range, but
-// its handle, already as small as it gets and at the end, stays where it is.
-// Repainting it anyway (with gradients, under the Fusion style) cost more than
-// everything else a key does, so it is repainted only when its picture changes,
-// judged once after range and value have both been set.
-class SteadyScrollBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-    void SetSpan(int maximumValue, int page, int step, bool toEnd) {
-        settling_ = true;
-        setRange(0, maximumValue);
-        setPageStep(page);
-        setSingleStep(step);
-        if (toEnd) setValue(maximumValue);
-        settling_ = false;
-        if (PictureChanged()) update();
-    }
-
-protected:
-    void sliderChange(SliderChange change) override {
-        if (change == SliderValueChange || change == SliderRangeChange) {
-            if (settling_ || !PictureChanged()) return;
-        }
-        QScrollBar::sliderChange(change);
-    }
-
-    void resizeEvent(QResizeEvent* event) override {
-        QScrollBar::resizeEvent(event);
-        PictureChanged();
-    }
-
-private:
-    bool PictureChanged() {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-        const bool enabled = minimum() < maximum();
-        if (handle == shownHandle_ && enabled == shownEnabled_) return false;
-        shownHandle_ = handle;
-        shownEnabled_ = enabled;
-        return true;
-    }
-
-    bool settling_ = false;
-    QRect shownHandle_;
-    bool shownEnabled_ = false;
-};
 
 }  // namespace
 
@@ -147,10 +98,7 @@ void LongLineBox::Append(const QString& text) {
     }
     UpdateScrollRange(true);
     RepaintFrom(oldEnd);
-    if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent event(this, static_cast<int>(position), text);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellScreenReaders(this, position, {}, text);
 }
 
 void LongLineBox::RemoveLast(qsizetype count) {
@@ -162,7 +110,7 @@ void LongLineBox::RemoveLast(qsizetype count) {
         ++removed;
     }
     if (removed == 0) return;
-    const QString gone = QAccessible::isActive() ? text_.mid(cut) : QString();
+    const QString gone = text_.mid(cut);
     text_.truncate(cut);
     chars_ -= removed;
     while (chunks_.size() > 1 && chunks_.back().start >= cut) chunks_.pop_back();
@@ -177,17 +125,12 @@ void LongLineBox::RemoveLast(qsizetype count) {
     } else {
         RepaintFrom(width_);
     }
-    if (QAccessible::isActive()) {
-        QAccessibleTextRemoveEvent event(this, static_cast<int>(cut), gone);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellScreenReaders(this, cut, gone, {});
 }
 
 void LongLineBox::Clear() {
     if (text_.isEmpty()) return;
-    const QString gone = QAccessible::isActive() ? text_ : QString();
-    text_.clear();
-    text_.squeeze();
+    const QString gone = std::exchange(text_, QString());
     chars_ = 0;
     chunks_.assign(1, {0, 0.0});
     layouts_.clear();
@@ -195,10 +138,7 @@ void LongLineBox::Clear() {
     anchor_ = cursor_ = 0;
     UpdateScrollRange();
     viewport()->update();
-    if (QAccessible::isActive()) {
-        QAccessibleTextRemoveEvent event(this, 0, gone);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellScreenReaders(this, 0, gone, {});
 }
 
 void LongLineBox::SetSelection(qsizetype start, qsizetype length) {
@@ -341,84 +281,6 @@ void LongLineBox::RepaintFrom(qreal textX) {
     const qreal slack = 2 * QFontMetricsF(font()).maxWidth();
     const int left = static_cast<int>(std::floor(textX - ScrollOffset() - slack));
     viewport()->update(QRect(std::max(0, left), 0, viewport()->width(), viewport()->height()));
-}
-
-// ---- accessibility -----------------------------------------------------------
-
-namespace {
-
-class LongLineBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit LongLineBoxAccessible(LongLineBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Box()->Text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;  // the program writes it; the user only reads and selects
-        s.selectableText = true;
-        return s;
-    }
-
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && selectionCount() == 1) {
-            *startOffset = static_cast<int>(Box()->SelectionStart());
-            *endOffset = static_cast<int>(Box()->SelectionEnd());
-        }
-    }
-    int selectionCount() const override { return Box()->SelectionStart() != Box()->SelectionEnd() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int) override { Box()->SetSelection(Box()->CursorPosition(), 0); }
-    void setSelection(int, int startOffset, int endOffset) override {
-        Box()->SetSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return static_cast<int>(Box()->CursorPosition()); }
-    void setCursorPosition(int position) override { Box()->SetSelection(position, 0); }
-    QString text(int startOffset, int endOffset) const override {
-        return Box()->Text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Box()->Text().size()); }
-    QRect characterRect(int offset) const override {
-        const LongLineBox* box = Box();
-        const qreal left = box->XOf(offset) - box->ScrollOffset();
-        const qreal right = box->XOf(offset + 1) - box->ScrollOffset();
-        const QPoint origin = box->viewport()->mapToGlobal(QPoint(0, 0));
-        return QRectF(left, 0, right - left, box->viewport()->height()).toAlignedRect().translated(origin);
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        const LongLineBox* box = Box();
-        const QPoint local = box->viewport()->mapFromGlobal(point);
-        return static_cast<int>(box->PositionAt(local.x() + box->ScrollOffset()));
-    }
-    void scrollToSubstring(int startIndex, int) override {
-        LongLineBox* box = Box();
-        box->horizontalScrollBar()->setValue(static_cast<int>(box->XOf(startIndex)));
-    }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
-private:
-    LongLineBox* Box() const { return static_cast<LongLineBox*>(widget()); }
-};
-
-}  // namespace
-
-QAccessibleInterface* LongLineBoxAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(LongLineBox::staticMetaObject.className()) && object->isWidgetType()) {
-        return new LongLineBoxAccessible(static_cast<LongLineBox*>(object));
-    }
-    return nullptr;
 }
 
 }  // namespace sorbel::toolkit

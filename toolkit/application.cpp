@@ -4,9 +4,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "announcer.h"
+#include "accessibility.h"
 #include "fonts.h"
-#include "long_line_box.h"
 #include "program_icon.h"
 
 namespace sorbel::toolkit {
@@ -15,8 +14,7 @@ void InitialiseToolkit() {
     InstallJapaneseSubstitutions();
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     QApplication::setWindowIcon(ProgramIcon());
-    QAccessible::installFactory(&LongLineBoxAccessibleFactory);
-    QAccessible::installFactory(&AnnouncerAccessibleFactory);
+    QAccessible::installFactory(&AccessibleFactory);
 }
 
 }  // namespace sorbel::toolkit
