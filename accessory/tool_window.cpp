@@ -4,13 +4,14 @@
 #include <QPushButton>
 
 #include "toolkit/program_icon.h"
+#include "toolkit/text.h"
 
 namespace sorbel {
 
 ToolWindow::ToolWindow(QWidget* owner, const ToolWindowDesign& design, const toolkit::Scale& scale)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QString::fromUtf8(design.name.data(), static_cast<qsizetype>(design.name.size())));
-    setWindowTitle(QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
+    setObjectName(toolkit::ToQString(design.name));
+    setWindowTitle(toolkit::ToQString(design.caption));
     setWindowIcon(toolkit::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     if (design.back != toolkit::kStandardColor) toolkit::SetBackColor(this, toolkit::ColorFromBgr(design.back));

@@ -12,7 +12,6 @@
 
 #include "form1.h"
 #include "form5.h"
-#include "toolkit/long_line_box.h"
 
 namespace sorbel {
 

@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "title_caption.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/text.h"
 #include "version.h"
 
 namespace sorbel {
@@ -58,8 +59,7 @@ void DrawTitleBar(QPainter& painter, const QRect& bar) {
     font.setPixelSize(bar.height() * 3 / 5);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const QString version = QString::fromUtf8(kVersionText.data(), static_cast<qsizetype>(kVersionText.size()));
-    const QString title = ClockCaption(version, QTime::currentTime());
+    const QString title = ClockCaption(toolkit::ToQString(kVersionText), QTime::currentTime());
     const QRect text(bar.left() + iconSize + 6, bar.top(), button.right() - bar.left() - iconSize - 8, bar.height());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, title);
 }

@@ -3,26 +3,21 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
 
 #include "form1.h"
 #include "form1_picture.h"
 #include "form5_design.h"
-#include "toolkit/long_line_box.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/text.h"
 
 namespace sorbel {
 namespace {
 
 // The colour a control shows, from the palette role the toolkit paints it with.
 QColor CurrentColor(const QWidget* control, bool fore) {
-    const bool box = qobject_cast<const QLineEdit*>(control) != nullptr ||
-                     qobject_cast<const toolkit::LongLineBox*>(control) != nullptr;
-    const QPalette::ColorRole role =
-        box ? (fore ? QPalette::Text : QPalette::Base) : (fore ? QPalette::WindowText : QPalette::Window);
-    return control->palette().color(role);
+    return control->palette().color(toolkit::PaintRole(control, fore));
 }
 
 // The picture is scaled here, smoothly, to the control's own pixels: the
@@ -106,7 +101,7 @@ void Form5::RouteSwatches() {
 void Form5::NameSwatches() {
     for (const Swatch& s : kSwatches) {
         for (const auto& [index, widget] : controls_.Members(s.swatch)) {
-            const QString part = QString::fromUtf8(s.part.data(), static_cast<qsizetype>(s.part.size()));
+            const QString part = toolkit::ToQString(s.part);
             const QString colour = ForeOrBack(s, index) == 0 ? QStringLiteral("文字色") : QStringLiteral("背景色");
             widget->setAccessibleName(part + QLatin1Char(' ') + colour);
         }

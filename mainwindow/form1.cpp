@@ -12,6 +12,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/text.h"
 #include "window_display.h"
 
 namespace sorbel {
@@ -25,7 +26,7 @@ Form1::Form1(Options options)
       client_(new QWidget(this)) {
     const WindowDesign& design = Form1Window();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())));
+    setWindowTitle(toolkit::ToQString(design.caption));
     setWindowIcon(toolkit::ProgramIcon());
 
     client_->setObjectName(QStringLiteral("Form1Client"));

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "toolkit/text.h"
+
 namespace sorbel {
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using toolkit::ToQString;
 
 // A missing control is a broken design table; better to stop at start-up than
 // to drop the engine's texts later.

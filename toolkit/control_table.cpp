@@ -9,13 +9,11 @@
 #include "long_line_box.h"
 #include "month_calendar.h"
 #include "picture.h"
+#include "text.h"
 
 namespace sorbel::toolkit {
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* Create(const ControlRow& row, QWidget* parent) {
     const QString caption = ToQString(row.caption);
@@ -169,32 +167,31 @@ QString ControlName(std::string_view name, int index) {
     return result;
 }
 
-void SetBackColor(QWidget* control, const QColor& color) {
-    if (control == nullptr || !color.isValid()) return;
-    QPalette palette = control->palette();
-    if (qobject_cast<QPushButton*>(control) != nullptr) {
-        palette.setColor(QPalette::Button, color);
-    } else if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<LongLineBox*>(control) != nullptr) {
-        palette.setColor(QPalette::Base, color);
-    } else {
-        palette.setColor(QPalette::Window, color);
-        control->setAutoFillBackground(true);
+QPalette::ColorRole PaintRole(const QWidget* control, bool fore) {
+    if (qobject_cast<const QPushButton*>(control) != nullptr) return fore ? QPalette::ButtonText : QPalette::Button;
+    if (qobject_cast<const QLineEdit*>(control) != nullptr || qobject_cast<const LongLineBox*>(control) != nullptr) {
+        return fore ? QPalette::Text : QPalette::Base;
     }
+    return fore ? QPalette::WindowText : QPalette::Window;
+}
+
+namespace {
+
+void SetColor(QWidget* control, bool fore, const QColor& color) {
+    if (control == nullptr || !color.isValid()) return;
+    const QPalette::ColorRole role = PaintRole(control, fore);
+    QPalette palette = control->palette();
+    palette.setColor(role, color);
+    // Only a widget that fills its background shows the window colour.
+    if (role == QPalette::Window) control->setAutoFillBackground(true);
     control->setPalette(palette);
 }
 
-void SetForeColor(QWidget* control, const QColor& color) {
-    if (control == nullptr || !color.isValid()) return;
-    QPalette palette = control->palette();
-    if (qobject_cast<QPushButton*>(control) != nullptr) {
-        palette.setColor(QPalette::ButtonText, color);
-    } else if (qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<LongLineBox*>(control) != nullptr) {
-        palette.setColor(QPalette::Text, color);
-    } else {
-        palette.setColor(QPalette::WindowText, color);
-    }
-    control->setPalette(palette);
-}
+}  // namespace
+
+void SetBackColor(QWidget* control, const QColor& color) { SetColor(control, false, color); }
+
+void SetForeColor(QWidget* control, const QColor& color) { SetColor(control, true, color); }
 
 QWidget* ControlSet::Find(std::string_view name, int index) const {
     const auto array = controls_.find(name);

@@ -55,6 +55,8 @@ QString ControlName(std::string_view name, int index);
 // Colours go to the palette roles the control's kind paints with.
 void SetBackColor(QWidget* control, const QColor& color);
 void SetForeColor(QWidget* control, const QColor& color);
+// The palette role a control paints its text (fore) or its ground with.
+QPalette::ColorRole PaintRole(const QWidget* control, bool fore);
 
 // The widgets of one window, found by design name (and array index).
 class ControlSet {

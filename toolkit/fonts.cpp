@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "text.h"
+
 namespace sorbel::toolkit {
-namespace {
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 void InstallJapaneseSubstitutions() {
     // IPA faces come with fonts-ipafont-gothic (installed by the set-up); Noto

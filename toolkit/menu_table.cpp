@@ -6,12 +6,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "text.h"
+
 namespace sorbel::toolkit {
-namespace {
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
 
 QAction* MenuSet::Find(std::string_view name) const {
     const auto it = actions_.find(name);
