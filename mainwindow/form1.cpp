@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTimer>
-#include <array>
+#include <stdexcept>
+#include <string>
 
 #include "form1_design.h"
+#include "key_table.h"
 #include "toolkit/announcer.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
@@ -63,53 +65,33 @@ Form1::Form1(Options options)
 Form1::~Form1() = default;
 
 void Form1::RouteClicks() {
-    Calculator& calc = *calculator_;
-    struct Route {
-        std::string_view control;
-        std::function<void(int)> action;
-        bool digitKey = false;
-    };
-    // One engine operation per click, with the array index passed on as it is.
-    // The displays do nothing but hand the focus back; the counter does nothing.
-    const auto focusOnly = [this](int) { display_->FocusEqualsKey(); };
-    const std::array routes{
-        Route{"Command1", [&calc](int i) { calc.PressDigit(i); }, true},
-        Route{"Command3", [&calc](int i) { calc.PressOperator(i); }},
-        Route{"Command2", [&calc](int) { calc.PressEquals(); }},
-        Route{"Command4", [&calc](int) { calc.AllClear(); }},
-        Route{"Command5", [&calc](int) { calc.ClearEntry(); }},
-        Route{"Command6", [&calc](int) { calc.SquareRoot(); }},
-        Route{"Command7", [&calc](int) { calc.ToggleSign(); }},
-        Route{"Command12", [&calc](int) { calc.EnterPi(); }},
-        Route{"Command13", [&calc](int i) { calc.Logarithm(i); }},
-        Route{"Command8", [&calc](int i) { calc.MemoryClear(i); }},
-        Route{"Command9", [&calc](int i) { calc.MemoryRecall(i); }},
-        Route{"Command10", [&calc](int i) { calc.MemoryStore(i); }},
-        Route{"Command11", [&calc](int i) { calc.MemoryAdd(i); }},
-        Route{"Text1", focusOnly},
-        Route{"Label1", focusOnly},
-        Route{"Label2", focusOnly},
-        Route{"Label3", focusOnly},
-        Route{"Text2", focusOnly},
-    };
-    for (const Route& route : routes) {
-        controls_.OnClick(route.control, [this, route](int i) { Operate([&] { route.action(i); }, route.digitKey); });
+    // Every key of the calculator, as its row in the key table says.
+    for (const KeyRow& key : KeyTable()) {
+        QWidget* control = controls_.Find(key.control, key.index);
+        if (control == nullptr) throw std::logic_error("Form1 has no control for the key " + std::string(key.caption));
+        const auto press = [this, &key] { PressKey(key); };
+        // A mode button acts when it gets the focus, which a left click gives it.
+        if (qobject_cast<toolkit::OptionButton*>(control) != nullptr) {
+            toolkit::OnGotFocus(control, press);
+        } else {
+            toolkit::OnClick(control, press);
+        }
     }
-
-    // The mode changes when a button gets the focus, which a left click gives it.
-    controls_.OnGotFocus("Option1", [this, &calc](int) { Operate([&] { calc.SelectRadix("10"); }); });
-    controls_.OnGotFocus("Option2", [this, &calc](int) { Operate([&] { calc.SelectRadix("2"); }); });
-    controls_.OnGotFocus("Option3", [this, &calc](int) { Operate([&] { calc.SelectRadix("16"); }); });
+    // The displays only hand the focus back; the counter does nothing.
+    for (const std::string_view display : {"Text1", "Label1", "Label2", "Label3", "Text2"}) {
+        controls_.OnClick(display, [this](int) { display_->FocusEqualsKey(); });
+    }
 }
 
 // A screen reader speaks only the focused key, which is always "＝", so what
 // a key writes to the value display is announced. Not the operand's echo of
 // a digit it took: the reader has already said the character typed. A digit
 // the operand refuses shows the refusal instead, which is news.
-void Form1::Operate(const std::function<void()>& operation, bool digitKey) {
+void Form1::PressKey(const KeyRow& key) {
+    const bool digitKey = key.control == "Command1";
     const std::uint64_t writes = display_->ValueWrites();
     const std::string entry = calculator_->State().EntryText;
-    operation();
+    Press(key, *calculator_);
     if (display_->ValueWrites() == writes) return;
     if (digitKey && calculator_->State().EntryText != entry) return;
     const QString text = display_->ValueText();
@@ -131,37 +113,18 @@ void Form1::RouteMenus() {
 }
 
 void Form1::OnKeyDown(int key) {
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) Operate([this] { calculator_->ClearEntry(); });
+    const unsigned down = key == Qt::Key_Backspace ? kBackspace : key == Qt::Key_Delete ? kDelete : kNoKeyDown;
+    if (down == kNoKeyDown) return;
+    for (const KeyRow& row : KeyTable()) {
+        if ((row.keyDown & down) != 0) PressKey(row);
+    }
 }
 
 // Characters, not keys: the digits and operators of a numeric keypad arrive
 // as the same characters as those of the main keyboard.
 void Form1::OnCharacter(const QString& text) {
-    Calculator& calc = *calculator_;
-    const auto digit = [this, &calc](int index) { Operate([&] { calc.PressDigit(index); }, true); };
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') {
-            digit(u - u'0');
-        } else if (u == u'.') {
-            digit(10);
-        } else if (u == u'+') {
-            Operate([&] { calc.PressOperator(0); });
-        } else if (u == u'-') {
-            Operate([&] { calc.PressOperator(1); });
-        } else if (u == u'*') {
-            Operate([&] { calc.PressOperator(2); });
-        } else if (u == u'/') {
-            Operate([&] { calc.PressOperator(3); });
-        } else if (u == u'=') {
-            Operate([&] { calc.PressEquals(); });
-        } else if (u == 27) {
-            Operate([&] { calc.AllClear(); });
-        } else if (u >= u'A' && u <= u'F') {
-            digit(u - u'A' + 11);
-        } else if (u >= u'a' && u <= u'f') {
-            digit(u - u'a' + 11);
-        }
+        if (const KeyRow* key = KeyTyped(c.unicode())) PressKey(*key);
     }
 }
 

@@ -16,6 +16,7 @@ class QTimer;
 namespace sorbel {
 
 class WindowDisplay;
+struct KeyRow;
 namespace toolkit {
 class Announcer;
 }
@@ -61,7 +62,7 @@ private:
     void OnCharacter(const QString& text);
     void OnKeyDown(int key);
     void CopyAnswer();
-    void Operate(const std::function<void()>& operation, bool digitKey = false);
+    void PressKey(const KeyRow& key);
 
     toolkit::Scale scale_;
     QWidget* client_;

@@ -210,30 +210,30 @@ void ControlSet::Add(std::string_view name, int index, QWidget* widget) {
     controls_[std::string(name)][index] = widget;
 }
 
-void ControlSet::OnClick(std::string_view name, const std::function<void(int)>& handler) const {
-    for (const auto& [index, widget] : Members(name)) {
-        const int i = index;
-        const auto call = [handler, i] { handler(i); };
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            QObject::connect(button, &QAbstractButton::clicked, button, call);
-        } else if (auto* label = qobject_cast<Label*>(widget)) {
-            QObject::connect(label, &Label::Clicked, label, call);
-        } else if (auto* text = qobject_cast<TextBox*>(widget)) {
-            QObject::connect(text, &TextBox::Clicked, text, call);
-        } else if (auto* line = qobject_cast<LongLineBox*>(widget)) {
-            QObject::connect(line, &LongLineBox::Clicked, line, call);
-        } else {
-            throw std::logic_error("control has no click event: " + std::string(name));
-        }
+void OnClick(QWidget* control, const std::function<void()>& handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, handler);
+    } else if (auto* label = qobject_cast<Label*>(control)) {
+        QObject::connect(label, &Label::Clicked, label, handler);
+    } else if (auto* text = qobject_cast<TextBox*>(control)) {
+        QObject::connect(text, &TextBox::Clicked, text, handler);
+    } else if (auto* line = qobject_cast<LongLineBox*>(control)) {
+        QObject::connect(line, &LongLineBox::Clicked, line, handler);
+    } else {
+        throw std::logic_error("control has no click event: " + control->objectName().toStdString());
     }
 }
 
-void ControlSet::OnGotFocus(std::string_view name, const std::function<void(int)>& handler) const {
+void OnGotFocus(QWidget* control, const std::function<void()>& handler) {
+    auto* option = qobject_cast<OptionButton*>(control);
+    if (option == nullptr) throw std::logic_error("control has no got-focus event: " + control->objectName().toStdString());
+    QObject::connect(option, &OptionButton::GotFocus, option, handler);
+}
+
+void ControlSet::OnClick(std::string_view name, const std::function<void(int)>& handler) const {
     for (const auto& [index, widget] : Members(name)) {
-        auto* option = qobject_cast<OptionButton*>(widget);
-        if (option == nullptr) throw std::logic_error("control has no got-focus event: " + std::string(name));
         const int i = index;
-        QObject::connect(option, &OptionButton::GotFocus, option, [handler, i] { handler(i); });
+        toolkit::OnClick(widget, [handler, i] { handler(i); });
     }
 }
 

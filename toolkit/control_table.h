@@ -71,13 +71,17 @@ public:
 
     // Members of an array share one handler, which receives the member's index.
     void OnClick(std::string_view name, const std::function<void(int index)>& handler) const;
-    void OnGotFocus(std::string_view name, const std::function<void(int index)>& handler) const;
 
     void Add(std::string_view name, int index, QWidget* widget);
 
 private:
     std::map<std::string, std::map<int, QWidget*>, std::less<>> controls_;
 };
+
+// The one event of a control that the designs route: a click, or for an
+// option button getting the focus. A kind without it is a broken design: throws.
+void OnClick(QWidget* control, const std::function<void()>& handler);
+void OnGotFocus(QWidget* control, const std::function<void()>& handler);
 
 // Builds every row's widget inside `client`, in table order; a container must
 // come before the controls it holds.

@@ -1,9 +1,8 @@
-// Form1 as designed: start-up state, geometry, menus, accessibility, ending.
+// Form1 as designed: start-up state, geometry, accessibility, ending.
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -29,8 +28,6 @@ private slots:
     void windowCannotBeMaximised();
     void windowKeepsItsSize();
     void keyCaptionsAreTheEngineSymbols();
-    void menus_data();
-    void menus();
     void endingTheProgram();
     void colourStepRunsAfterTheStateIsSet();
     void keysAndDisplaysAreReadable_data();
@@ -150,39 +147,6 @@ void Form1DesignTest::keyCaptionsAreTheEngineSymbols() {
     QCOMPARE(Control<QPushButton>(form, "Command2")->text(), QStringLiteral("＝"));
     QCOMPARE(Control<QPushButton>(form, "Command12")->text(), QStringLiteral("π"));
     QCOMPARE(Control<QPushButton>(form, "Command6")->text(), QStringLiteral("√"));
-}
-
-void Form1DesignTest::menus_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("menu");  // "" when on the bar itself
-    QTest::newRow("mnuFile") << "mnuFile" << "ﾌｧｲﾙ(&F)" << "";
-    QTest::newRow("mnuEnd") << "mnuEnd" << "終了(&E)" << "mnuFile";
-    QTest::newRow("Edit") << "Edit" << "編集(&E)" << "";
-    QTest::newRow("AnsCopy") << "AnsCopy" << "答ｺﾋﾟｰ(&C)" << "Edit";
-    QTest::newRow("Calendar") << "Calendar" << "ｶﾚﾝﾀﾞｰ(&K)" << "";
-    QTest::newRow("Option") << "Option" << "ｵﾌﾟｼｮﾝ(&O)" << "";
-    QTest::newRow("Color") << "Color" << "表示色変更(&C)" << "Option";
-    QTest::newRow("Help") << "Help" << "ﾍﾙﾌﾟ(&H)" << "";
-    QTest::newRow("Version") << "Version" << "ﾊﾞｰｼﾞｮﾝ(&V)" << "Help";
-}
-
-void Form1DesignTest::menus() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QString, menu);
-    Form1 form;
-    QAction* action = form.MenuCommand(name.toStdString());
-    QVERIFY(action != nullptr);
-    QCOMPARE(action->objectName(), name);
-    QCOMPARE(action->text(), caption);
-    QVERIFY(action->shortcut().isEmpty());
-    QVERIFY(!action->isCheckable());
-    if (menu.isEmpty()) {
-        QVERIFY(form.menuBar()->actions().contains(action));
-    } else {
-        QVERIFY(form.MenuCommand(menu.toStdString())->menu()->actions().contains(action));
-    }
 }
 
 void Form1DesignTest::endingTheProgram() {

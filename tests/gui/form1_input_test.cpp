@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "gui_test_support.h"
-#include "recording_display.h"
+#include "key_table.h"
+#include "recorded_calculator.h"
 #include "toolkit/long_line_box.h"
 
 using sorbel::Form1;
@@ -31,19 +32,13 @@ QStringList Displays(const Form1& form) {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// The engine alone, fed the same characters: what the window must show.
+// The engine alone, fed the keys the same characters type: what the window must show.
 QStringList EngineDisplays(const QString& typed) {
-    sorbel::RecordingDisplay display;
-    sorbel::Calculator calc(display);
-    calc.InitialiseState();
+    sorbel::RecordedCalculator started;
     for (const QChar c : typed) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') calc.PressDigit(u - u'0');
-        if (u == u'.') calc.PressDigit(10);
-        const int op = static_cast<int>(QStringLiteral("+-*/").indexOf(c));
-        if (op >= 0) calc.PressOperator(op);
-        if (u == u'=') calc.PressEquals();
+        if (const sorbel::KeyRow* key = sorbel::KeyTyped(c.unicode())) sorbel::Press(*key, started.calculator);
     }
+    const sorbel::RecordingDisplay& display = started.display;
     return {Utf8(display.Value()), Utf8(display.KeyText()), Utf8(display.Counter()),
             Utf8(display.Tape()),  Utf8(display.Memory(0)), Utf8(display.Memory(1))};
 }
@@ -83,6 +78,8 @@ private slots:
     void tabLeavesTheFocusOnEquals();
     void copiesExactlyTheSelection();
     void dragSelectsAndHandsTheFocusBack();
+    void aSelectionNeverCoversWhatComesAfterIt_data();
+    void aSelectionNeverCoversWhatComesAfterIt();
     void modeChangeByClick_data();
     void modeChangeByClick();
     void memoryKeys_data();
@@ -95,16 +92,24 @@ private slots:
 void Form1InputTest::typingMatchesClicking_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("clicked");
-    QTest::newRow("12+45=") << "12+45=" << QStringList{"Command1_1", "Command1_2", "Command3_0", "Command1_4", "Command1_5", "Command2"};
-    QTest::newRow("7*3-1/4=") << "7*3-1/4=" << QStringList{"Command1_7", "Command3_2", "Command1_3", "Command3_1", "Command1_1", "Command3_3", "Command1_4", "Command2"};
-    QTest::newRow("1.5*2=") << "1.5*2=" << QStringList{"Command1_1", "Command1_10", "Command1_5", "Command3_2", "Command1_2", "Command2"};
-    QTest::newRow("9/0=") << "9/0=" << QStringList{"Command1_9", "Command3_3", "Command1_0", "Command2"};
-    QTest::newRow("1..") << "1.." << QStringList{"Command1_1", "Command1_10", "Command1_10"};
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tape");
+    QTest::newRow("12+45=") << "12+45=" << QStringList{"Command1_1", "Command1_2", "Command3_0", "Command1_4", "Command1_5", "Command2"}
+                            << "Answer =  57" << "12＋45＝ 57  |  ";
+    QTest::newRow("7*3-1/4=") << "7*3-1/4=" << QStringList{"Command1_7", "Command3_2", "Command1_3", "Command3_1", "Command1_1", "Command3_3", "Command1_4", "Command2"}
+                              << "Answer =  5" << "7×3－1÷4＝ 5  |  ";
+    QTest::newRow("1.5*2=") << "1.5*2=" << QStringList{"Command1_1", "Command1_10", "Command1_5", "Command3_2", "Command1_2", "Command2"}
+                            << "Answer =  3" << "1.5×2＝ 3  |  ";
+    QTest::newRow("9/0=") << "9/0=" << QStringList{"Command1_9", "Command3_3", "Command1_0", "Command2"}
+                          << "Error 0で割ることはできません" << "9÷0 ERROR  ";
+    QTest::newRow("1..") << "1.." << QStringList{"Command1_1", "Command1_10", "Command1_10"} << "Error" << "1.";
 }
 
 void Form1InputTest::typingMatchesClicking() {
     QFETCH(QString, typed);
     QFETCH(QStringList, clicked);
+    QFETCH(QString, value);
+    QFETCH(QString, tape);
     auto byKeys = OpenForm1();
     QVERIFY(byKeys);
     QTest::keyClicks(Equals(*byKeys), typed);
@@ -113,10 +118,8 @@ void Form1InputTest::typingMatchesClicking() {
     for (const QString& name : clicked) Click(*byMouse, name);
     QCOMPARE(Displays(*byKeys), Displays(*byMouse));
     QCOMPARE(Displays(*byKeys), EngineDisplays(typed));
-    if (typed == QStringLiteral("12+45=")) {
-        QCOMPARE(Displays(*byKeys).value(0), QStringLiteral("Answer =  57"));
-        QCOMPARE(Displays(*byKeys).value(3), QStringLiteral("12＋45＝ 57  |  "));
-    }
+    QCOMPARE(Displays(*byKeys).value(0), value);
+    QCOMPARE(Displays(*byKeys).value(3), tape);
 }
 
 void Form1InputTest::numericKeypadTypesTheSame() {
@@ -242,6 +245,45 @@ void Form1InputTest::copiesExactlyTheSelection() {
         QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
         QCOMPARE(QApplication::focusWidget(), Equals(*form));
     }
+}
+
+void Form1InputTest::aSelectionNeverCoversWhatComesAfterIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectFrom");  // a position in the tape's text
+    QTest::addColumn<int>("selectLength");  // negative: dragged from right to left
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("thenTyped");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("C after dragging back over the entry")
+        << "12+345" << 6 << -3 << int{Qt::Key_Backspace} << "67" << "12＋67" << "";
+    QTest::newRow("C after dragging over the entry")
+        << "12+345" << 3 << 3 << int{Qt::Key_Backspace} << "67" << "12＋67" << "";
+    QTest::newRow("C keeps what is left of the selection")
+        << "12+345" << 6 << -4 << int{Qt::Key_Backspace} << "67" << "12＋67" << "＋";
+    QTest::newRow("AC after a selection") << "12+3" << 0 << 2 << int{Qt::Key_Escape} << "5" << "5" << "";
+    QTest::newRow("AC after dragging back over all") << "12+3" << 4 << -4 << int{Qt::Key_Escape} << "56" << "56" << "";
+}
+
+// What the engine removes from the tape leaves the selection too, so digits
+// typed afterwards never come out selected.
+void Form1InputTest::aSelectionNeverCoversWhatComesAfterIt() {
+    QFETCH(QString, typed);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(int, key);
+    QFETCH(QString, thenTyped);
+    QFETCH(QString, tape);
+    QFETCH(QString, selected);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), typed);
+    auto* box = Control<LongLineBox>(*form, "Text1");
+    box->SetSelection(selectFrom, selectLength);
+    QTest::keyClick(Equals(*form), static_cast<Qt::Key>(key));
+    QTest::keyClicks(Equals(*form), thenTyped);
+    QCOMPARE(box->Text(), tape);
+    QCOMPARE(box->SelectedText(), selected);
 }
 
 void Form1InputTest::dragSelectsAndHandsTheFocusBack() {
