@@ -10,7 +10,7 @@ sorbel_packages=(
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
   xvfb xauth locales
-  desktop-file-utils appstream file groff-base  # checks of the installed tree
+  desktop-file-utils appstream file groff-base dpkg-dev lintian  # the installed tree, the package
 )
 
 missing=()
