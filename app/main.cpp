@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry (and names the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorbeldentaku.sorbel"));
     sorbel::toolkit::InitialiseToolkit();
 
     sorbel::Form1::Options options;
