@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "decimal_sum.h"
 #include "number_text.h"
 #include "utf8.h"
 
@@ -114,8 +115,8 @@ Calculator::ApplyResult Calculator::ApplyPendingOperator() {
     const double b = state_.CurrentValue;
     double r = b;
     switch (*PendingIndex()) {
-    case 0: r = a + b; break;
-    case 1: r = a - b; break;
+    case 0: r = DecimalSum(a, b); break;
+    case 1: r = DecimalSum(a, -b); break;
     case 2: r = a * b; break;
     case 3:
         if (b == 0) return ApplyResult::DivisionByZero;
@@ -355,7 +356,7 @@ void Calculator::MemoryStore(int index) {
 void Calculator::MemoryAdd(int index) {
     const bool fromEntry = !state_.EntryText.empty() || OperatorIsPending();
     const double source = fromEntry ? state_.CurrentValue : state_.Answer;
-    WriteMemory(index, state_.MemoryValue.at(static_cast<std::size_t>(index)) + source);
+    WriteMemory(index, DecimalSum(state_.MemoryValue.at(static_cast<std::size_t>(index)), source));
 }
 
 void Calculator::MemoryRecall(int index) {

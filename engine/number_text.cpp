@@ -120,11 +120,29 @@ double RoundHalfEven(double x) {
 
 std::string IntegerText(std::int32_t n) { return std::to_string(n); }
 
+// Seventeen significant digits never round a double up to the next power of
+// ten: a double lies at least 2^-53 of itself away from one, far more than
+// half a unit in the seventeenth digit. (log10 says 3 for the double just
+// below 1000.)
+int DecimalExponent(double x) {
+    char buf[40];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 16);
+    const std::string_view text(buf, ec == std::errc{} ? static_cast<std::size_t>(end - buf) : 0);
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+        const char* from = text.data() + e + 1;
+        if (*from == '+') ++from;
+        std::from_chars(from, text.data() + text.size(), exponent);
+    }
+    return exponent;
+}
+
 std::string DecimalText(double x) {
     char buf[64];
     // %.15G rules: 15 significant digits, exponent form below 1E-4 and from
     // 1E+15, trailing zeros dropped. to_chars is locale-free, unlike printf.
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, kShownDigits);
     std::string digits = ec == std::errc{} ? std::string(buf, end) : std::string("0");
     for (char& c : digits) {
         if (c == 'e') c = 'E';

@@ -44,11 +44,17 @@ double BinaryTextToValue(std::string_view t);
 // for a double gives an infinity of its sign, which callers must range-check.
 double LeadingNumber(std::string_view t);
 
+// The power of ten of the first significant digit, floor(log10 |x|), exactly;
+// for a finite x other than 0.
+int DecimalExponent(double x);
+
 // Nearest whole number, halves to the even neighbour.
 double RoundHalfEven(double x);
 
 inline constexpr std::string_view kHexSuffix = " hex";
 inline constexpr std::string_view kBinarySuffix = " dig";
 inline constexpr int kMaxBinaryDigits = 32;
+// Significant digits a decimal text shows at most.
+inline constexpr int kShownDigits = 15;
 
 }  // namespace sorbel

@@ -151,6 +151,31 @@ const DisplayRow kEntryEditing[] = {
 };
 INSTANTIATE_TEST_SUITE_P(EntryEditing, DisplayTrace, testing::ValuesIn(kEntryEditing), RowName<DisplayRow>);
 
+// Sums and differences are rounded at the last decimal place the display can
+// show of their operands and result, so the operands' binary noise never
+// shows; the rest of the arithmetic is left as it is.
+const DisplayRow kDecimalSums[] = {
+    {"difference_of_close_amounts", "1 . 1 5 - 1 . 1 =", "Answer =  0.05", "＝", "1.15－1.1＝ 0.05  |  ", "2"},
+    {"difference_to_the_cent", "1 0 0 . 0 1 - 1 0 0 =", "Answer =  0.01", "＝", "100.01－100＝ 0.01  |  ", "2"},
+    {"chained_sum_shown_rounded", "1 2 3 4 . 5 6 + . 0 1 -", "現在値= 1234.57", "－", "1234.56＋.01－", "2"},
+    {"chained_difference", "1 2 3 4 . 5 6 + . 0 1 - 1 2 3 4 =", "Answer =  0.57", "＝",
+     "1234.56＋.01－1234＝ 0.57  |  ", "3"},
+    {"balance_difference", "8 6 2 5 1 . 7 6 - 8 6 2 5 0 . 8 2 =", "Answer =  0.94", "＝",
+     "86251.76－86250.82＝ 0.94  |  ", "2"},
+    {"negative_difference", "6 4 . 1 7 - 6 4 . 8 1 =", "Answer = -0.64", "＝", "64.17－64.81＝-0.64  |  ", "2"},
+    {"product_minus_its_value_is_zero", ". 1 * 3 - . 3 =", "Answer =  0", "＝", ".1×3－.3＝ 0  |  ", "3"},
+    {"square_of_root_minus_two_is_zero", "2 sqrt * 2 sqrt - 2 =", "Answer =  0", "＝", "√2×√2－2＝ 0  |  ", "3"},
+    {"quotient_times_divisor_unchanged", "1 / 3 * 3 =", "Answer =  1", "＝", "1÷3×3＝ 1  |  ", "3"},
+    {"sum_reaching_exponent_form", "9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 + 1 =", "Answer =  1E+15", "＝",
+     "999999999999999＋1＝ 1E+15  |  ", "2"},
+    // The result's own 15th digit counts too, so a carry is rounded once.
+    {"sum_carrying_into_a_new_digit", "9 2 0 0 0 0 0 0 + 1 3 3 2 5 3 9 2 . 4 1 4 4 8 4 4 6 =",
+     "Answer =  105325392.414484", "＝", "92000000＋13325392.41448446＝ 105325392.414484  |  ", "2"},
+    {"hex_whole_numbers_unchanged", "hex F F F F F F F F - 1 =", "Answer = FFFFFFFE hex", "＝",
+     "FFFFFFFF hex－1 hex＝FFFFFFFE hex  |  ", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(DecimalSums, DisplayTrace, testing::ValuesIn(kDecimalSums), RowName<DisplayRow>);
+
 // ---- memories ---------------------------------------------------------------
 
 struct MemoryRow {
@@ -196,6 +221,7 @@ const MemoryRow kMemories[] = {
      "FFFFFFFF hex", ""},
     {"store_of_value_hex_cannot_write", "1 0 ^ 1 0 = M1S hex M2S", "Error 範囲外です", "E",
      "10^10＝ 10000000000  |  ", " 10000000000", ""},
+    {"add_rounds_like_a_sum", "1 2 3 4 . 5 6 M1S AC +/- 1 2 3 4 M1+", "-1234", "4", "-1234", " 0.56", ""},
     {"add_beyond_double_range_keeps_memory", "1 0 ^ 3 0 8 = M1S M1+", "Error 範囲外です", "E",
      "10^308＝ 1E+308  |  ", " 1E+308", ""},
 };
@@ -283,6 +309,9 @@ const StateRow kStates[] = {
     {"memory_recall_sets_value", "4 2 M1S AC M1R", " 42", "-1", "1", 42, 0},
     {"all_clear_keeps_answer", "1 2 = AC", "", "-1", "0", 0, 12},
     {"clear_entry_keeps_value", "5 + 3 CE", "", "0", "0", 3, 0},
+    {"sum_rounding_to_zero_is_plus_zero", ". 1 * 3 - . 3 =", "", "-1", "0", 0, 0.0},
+    {"negative_zeros_sum_to_plus_zero", "+/- 0 + +/- 0 =", "", "-1", "0", 0, 0.0},
+    {"difference_stored_rounded", "1 . 1 5 - 1 . 1 =", "", "-1", "0", 0, 0.05},
 };
 INSTANTIATE_TEST_SUITE_P(States, StateTrace, testing::ValuesIn(kStates), RowName<StateRow>);
 

@@ -1,5 +1,6 @@
 #include "engine_fuzz_target.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -56,6 +57,7 @@ public:
                 display_.ClearTape();
             } else {
                 what = tokens[choice];
+                before_ = calculator_.State();
                 ApplyKeyToken(calculator_, what);
             }
             if (std::string broken = Check(what); !broken.empty()) {
@@ -84,7 +86,61 @@ private:
             !std::isfinite(s.MemoryValue[0]) || !std::isfinite(s.MemoryValue[1])) {
             return "a value left the double range";
         }
-        return CheckRadixTexts(key);
+        if (std::string broken = CheckRadixTexts(key); !broken.empty()) return broken;
+        return CheckSum(key);
+    }
+
+    // A sum or difference shows no digit beyond the last place the display
+    // can show of its operands and itself: the rest would be binary noise.
+    std::string CheckSum(std::string_view key) const {
+        const CalculatorState& s = calculator_.State();
+        const bool operand = !before_.EntryText.empty() && before_.EntryText != "-";
+        double a = 0, b = 0, sum = 0;
+        if ((key == "+" || key == "-" || key == "*" || key == "/" || key == "^" || key == "=") && operand &&
+            (before_.PendingOperator == "0" || before_.PendingOperator == "1")) {
+            const bool accepted = key == "=" ? display_.Value().starts_with("Answer = ")
+                                             : display_.Value().starts_with("現在値=");
+            if (!accepted) return "";
+            a = before_.PreviousValue;
+            b = before_.PendingOperator == "0" ? before_.CurrentValue : -before_.CurrentValue;
+            sum = key == "=" ? s.Answer : s.PreviousValue;
+        } else if ((key == "M1+" || key == "M2+") && s.Radix == "10") {
+            const std::size_t m = key == "M1+" ? 0 : 1;
+            const bool fromEntry = !before_.EntryText.empty() || before_.PendingOperator != "-1";
+            a = before_.MemoryValue[m];
+            b = fromEntry ? before_.CurrentValue : before_.Answer;
+            sum = s.MemoryValue[m];
+            // Decimal mode refuses only a sum beyond the double range.
+            if (!(std::fabs(a + b) < 1e308)) return "";
+        } else {
+            return "";
+        }
+        if (sum == 0) return std::signbit(sum) ? "a sum of zero is -0" : "";
+        if (std::fabs(sum) < 1e-290) return "";  // below the normal doubles no 15 digits read back
+        const double largest = std::max({std::fabs(a), std::fabs(b), std::fabs(sum)});
+        const int place = DecimalExponent(largest) - (kShownDigits - 1);
+        const std::string shown = DecimalText(sum);
+        if (LastShownPlace(shown) < place) {
+            return "sum" + shown + " of" + DecimalText(a) + " and" + DecimalText(b) + " shows digits below 1E" +
+                   std::to_string(place);
+        }
+        return "";
+    }
+
+    // The power of ten of the last digit of a decimal text: 0 for " 12", -2
+    // for "-0.05", 15 for " 1E+15".
+    static int LastShownPlace(std::string_view text) {
+        int exponent = 0;
+        const std::size_t e = text.find('E');
+        if (e != std::string_view::npos) {
+            const std::string_view digits = text.substr(e + 1);
+            exponent = std::stoi(std::string(digits.front() == '+' ? digits.substr(1) : digits));
+            text = text.substr(0, e);
+        }
+        const std::size_t point = text.find('.');
+        if (point != std::string_view::npos) return exponent - static_cast<int>(text.size() - point - 1);
+        const std::size_t last = text.find_last_not_of('0');
+        return exponent + static_cast<int>(text.size() - 1 - last);
     }
 
     // In hexadecimal and binary mode a result, and a memory written in those
@@ -123,6 +179,7 @@ private:
         return read && *read == rounded;
     }
 
+    CalculatorState before_;  // as it was before the last key
     RecordedCalculator started_;
     RecordingDisplay& display_ = started_.display;
     Calculator& calculator_ = started_.calculator;

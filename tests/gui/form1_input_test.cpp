@@ -102,6 +102,8 @@ void Form1InputTest::typingMatchesClicking_data() {
                             << "Answer =  3" << "1.5×2＝ 3  |  ";
     QTest::newRow("9/0=") << "9/0=" << QStringList{"Command1_9", "Command3_3", "Command1_0", "Command2"}
                           << "Error 0で割ることはできません" << "9÷0 ERROR  ";
+    QTest::newRow("1.15-1.1=") << "1.15-1.1=" << QStringList{"Command1_1", "Command1_10", "Command1_1", "Command1_5", "Command3_1", "Command1_1", "Command1_10", "Command1_1", "Command2"}
+                               << "Answer =  0.05" << "1.15－1.1＝ 0.05  |  ";
     QTest::newRow("1..") << "1.." << QStringList{"Command1_1", "Command1_10", "Command1_10"} << "Error" << "1.";
 }
 
