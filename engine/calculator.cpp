@@ -60,6 +60,8 @@ void Calculator::ResetCalculation() {
     state_.PreviousEntryText.clear();
     state_.EntryTapeText.clear();
     state_.PendingOperator = kNoOperator;
+    // The recalled text is gone with the entry; digits typed next need their suffix.
+    state_.RecalledFlag = "0";
 }
 
 void Calculator::Refuse() {
@@ -199,8 +201,8 @@ void Calculator::PressOperator(int index) {
         display_.AppendTape(sym + minus);
         state_.PendingOperator = IntegerText(index);
     } else {
+        // A lone minus sign stays the entry's own text on the tape, for "C".
         Refuse();
-        state_.EntryTapeText.clear();
     }
     display_.SetOperatorKeyCaption(4, kPowerCaption);
     display_.FocusEqualsKey();
@@ -228,6 +230,7 @@ void Calculator::PressEquals() {
 
 void Calculator::ClearEntry() {
     state_.EntryText.clear();
+    state_.RecalledFlag = "0";
     display_.SetValueText("Clear");
     display_.SetKeyText("C");
     const std::size_t entryChars = CharCount(state_.EntryTapeText);
@@ -371,7 +374,9 @@ void Calculator::MemoryRecall(int index) {
         display_.SetKeyText("M" + IntegerText(index + 1));
         state_.EntryTapeText = state_.EntryText;
         display_.AppendTape(state_.EntryTapeText);
-        state_.RecalledFlag = "1";
+        // An empty memory brings no text, so digits typed after it are the
+        // operand and need their mode suffix.
+        if (!state_.EntryText.empty()) state_.RecalledFlag = "1";
     }
     display_.FocusEqualsKey();
 }

@@ -176,6 +176,18 @@ const DisplayRow kDecimalSums[] = {
 };
 INSTANTIATE_TEST_SUITE_P(DecimalSums, DisplayTrace, testing::ValuesIn(kDecimalSums), RowName<DisplayRow>);
 
+// The tape keeps exactly what the calculation is made of.
+const DisplayRow kTapeTruth[] = {
+    {"refused_operator_keeps_minus_sign_for_C", "+/- + CE 5 =", "Answer =  5", "＝", "5＝ 5  |  ", "1"},
+    {"refused_operator_keeps_minus_sign", "+/- + 5 =", "Answer = -5", "＝", "-5＝-5  |  ", "1"},
+    {"digits_after_empty_recall_keep_suffix", "hex M1R F + 1 =", "Answer = 10 hex", "＝", "F hex＋1 hex＝10 hex  |  ", "2"},
+    {"digits_after_cleared_recall_keep_suffix", "hex 1 = M1S AC M1R CE F + 1 =", "Answer = 10 hex", "＝",
+     "F hex＋1 hex＝10 hex  |  ", "2"},
+    {"digits_after_all_clear_of_recall_keep_suffix", "hex 1 = M1S M1R AC F + 1 =", "Answer = 10 hex", "＝",
+     "F hex＋1 hex＝10 hex  |  ", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(TapeTruth, DisplayTrace, testing::ValuesIn(kTapeTruth), RowName<DisplayRow>);
+
 // ---- memories ---------------------------------------------------------------
 
 struct MemoryRow {
@@ -312,6 +324,8 @@ const StateRow kStates[] = {
     {"sum_rounding_to_zero_is_plus_zero", ". 1 * 3 - . 3 =", "", "-1", "0", 0, 0.0},
     {"negative_zeros_sum_to_plus_zero", "+/- 0 + +/- 0 =", "", "-1", "0", 0, 0.0},
     {"difference_stored_rounded", "1 . 1 5 - 1 . 1 =", "", "-1", "0", 0, 0.05},
+    {"empty_recall_is_not_recalled", "M1R", "", "-1", "0", 0, 0},
+    {"clear_entry_ends_recalled", "pi CE", "", "-1", "0", 3.14159265359, 0},
 };
 INSTANTIATE_TEST_SUITE_P(States, StateTrace, testing::ValuesIn(kStates), RowName<StateRow>);
 
