@@ -129,10 +129,13 @@ void Form1::OnCharacter(const QString& text) {
 }
 
 void Form1::CopyAnswer() {
+    const QString selected = controls_.Get<toolkit::LongLineBox>("Text1")->SelectedText();
+    // Nothing selected, nothing to copy: what the user put on the clipboard stays.
+    if (selected.isEmpty()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     // setText offers plain text only: exactly the selection, nothing added.
-    clipboard->setText(controls_.Get<toolkit::LongLineBox>("Text1")->SelectedText());
+    clipboard->setText(selected);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

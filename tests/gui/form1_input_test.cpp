@@ -238,8 +238,10 @@ void Form1InputTest::copiesExactlyTheSelection() {
         qsizetype start, length;
         QString copied;
     };
+    // With nothing selected there is nothing to copy, and what the user had
+    // put on the clipboard stays there.
     for (const Case& c : {Case{0, 5, QStringLiteral("12＋45")}, Case{5, 4, QStringLiteral("＝ 57")},
-                          Case{9, 5, QStringLiteral("  |  ")}, Case{3, 0, QString()}}) {
+                          Case{9, 5, QStringLiteral("  |  ")}, Case{3, 0, QStringLiteral("left over")}}) {
         clipboard->setText(QStringLiteral("left over"));
         tape->SetSelection(c.start, c.length);
         form->MenuCommand("AnsCopy")->trigger();
