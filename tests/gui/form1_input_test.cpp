@@ -70,6 +70,8 @@ private slots:
     void typingMatchesClicking_data();
     void typingMatchesClicking();
     void numericKeypadTypesTheSame();
+    void sumsShowNoBinaryNoise_data();
+    void sumsShowNoBinaryNoise();
     void editingKeys_data();
     void editingKeys();
     void lowerCaseHexDigits();
@@ -134,6 +136,29 @@ void Form1InputTest::numericKeypadTypesTheSame() {
     QTest::keyClick(Equals(*form), Qt::Key_Equal);
     QCOMPARE(Displays(*form), EngineDisplays(QStringLiteral("12+45*2-.5/2=")));
     QCOMPARE(Displays(*form).value(0), QStringLiteral("Answer =  56.75"));
+}
+
+void Form1InputTest::sumsShowNoBinaryNoise_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("1.15-1.1=") << "1.15-1.1=" << "Answer =  0.05";
+    QTest::newRow("100.01-100=") << "100.01-100=" << "Answer =  0.01";
+    QTest::newRow("1234.56+0.01-") << "1234.56+0.01-" << "現在値= 1234.57";
+    QTest::newRow("1234.56+0.01-1234=") << "1234.56+0.01-1234=" << "Answer =  0.57";
+    QTest::newRow("86251.76-86250.82=") << "86251.76-86250.82=" << "Answer =  0.94";
+    QTest::newRow("64.17-64.81=") << "64.17-64.81=" << "Answer = -0.64";
+    QTest::newRow(".1*3-.3=") << ".1*3-.3=" << "Answer =  0";
+    QTest::newRow("1/3*3=") << "1/3*3=" << "Answer =  1";
+    QTest::newRow("999999999999999+1=") << "999999999999999+1=" << "Answer =  1E+15";
+}
+
+void Form1InputTest::sumsShowNoBinaryNoise() {
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), typed);
+    QCOMPARE(Control<QLabel>(*form, "Label1")->text(), value);
 }
 
 void Form1InputTest::editingKeys_data() {
