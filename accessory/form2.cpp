@@ -15,7 +15,6 @@ using toolkit::ControlRow;
 using toolkit::kAutoSize;
 using toolkit::kItalic;
 using toolkit::kNoFlags;
-using toolkit::kNoIndex;
 using toolkit::kRegular;
 using toolkit::kTabStop;
 constexpr auto P = toolkit::Face::ProportionalGothic;

@@ -10,7 +10,6 @@ namespace {
 using toolkit::ControlKind;
 using toolkit::ControlRow;
 using toolkit::Face;
-using toolkit::kNoIndex;
 using toolkit::kRegular;
 using toolkit::kTabStop;
 constexpr auto Std = toolkit::kStandardColor;

@@ -33,16 +33,14 @@ struct SlotProperty {
     Property property;
 };
 
-constexpr int kSingle = toolkit::kNoIndex;
-
 // The order in which they are set: slot 1 first, array element 0 before 1.
 constexpr std::array kCalculatorProperties = std::to_array<SlotProperty>({
-    {1, "Label1", kSingle, Property::Fore},
-    {2, "Label1", kSingle, Property::Back},
-    {3, "Text1", kSingle, Property::Fore},
-    {4, "Text1", kSingle, Property::Back},
-    {5, "Label2", kSingle, Property::Fore},
-    {6, "Label2", kSingle, Property::Back},
+    {1, "Label1", kNoIndex, Property::Fore},
+    {2, "Label1", kNoIndex, Property::Back},
+    {3, "Text1", kNoIndex, Property::Fore},
+    {4, "Text1", kNoIndex, Property::Back},
+    {5, "Label2", kNoIndex, Property::Fore},
+    {6, "Label2", kNoIndex, Property::Back},
     {7, "Label3", 0, Property::Fore},
     {7, "Label3", 1, Property::Fore},
     {8, "Label3", 0, Property::Back},
@@ -51,11 +49,11 @@ constexpr std::array kCalculatorProperties = std::to_array<SlotProperty>({
     {9, "Text2", 1, Property::Fore},
     {10, "Text2", 0, Property::Back},
     {10, "Text2", 1, Property::Back},
-    {11, "Frame1", kSingle, Property::Back},
-    {12, "Frame2", kSingle, Property::Back},
-    {13, "Form1", kSingle, Property::Back},
-    {14, "Label4", kSingle, Property::Fore},
-    {15, "Label4", kSingle, Property::Back},
+    {11, "Frame1", kNoIndex, Property::Back},
+    {12, "Frame2", kNoIndex, Property::Back},
+    {13, "Form1", kNoIndex, Property::Back},
+    {14, "Label4", kNoIndex, Property::Fore},
+    {15, "Label4", kNoIndex, Property::Back},
 });
 
 // Element 0 of a pair shows its sample caption in the foreground colour on
@@ -76,9 +74,9 @@ constexpr std::array kSwatchProperties = std::to_array<SlotProperty>({
     {9, "Label5", 0, Property::Fore},
     {10, "Label5", 0, Property::Back},
     {10, "Label5", 1, Property::Back},
-    {11, "Label6", kSingle, Property::Back},
-    {12, "Label7", kSingle, Property::Back},
-    {13, "Label8", kSingle, Property::Back},
+    {11, "Label6", kNoIndex, Property::Back},
+    {12, "Label7", kNoIndex, Property::Back},
+    {13, "Label8", kNoIndex, Property::Back},
     {14, "Label9", 0, Property::Fore},
     {15, "Label9", 0, Property::Back},
     {15, "Label9", 1, Property::Back},

@@ -25,9 +25,9 @@ struct PictureKey {
 // 120 + 15 = 135, stored in M1 and added twice to M2; then 270 - 135 = 135.
 constexpr std::array kKeys = std::to_array<PictureKey>({
     {"Command1", 1}, {"Command1", 2}, {"Command1", 0}, {"Command3", 0}, {"Command1", 1}, {"Command1", 5},
-    {"Command2", toolkit::kNoIndex}, {"Command10", 0}, {"Command11", 1}, {"Command11", 1},
+    {"Command2", kNoIndex}, {"Command10", 0}, {"Command11", 1}, {"Command11", 1},
     {"Command1", 2}, {"Command1", 7}, {"Command1", 0}, {"Command3", 1}, {"Command1", 1}, {"Command1", 3},
-    {"Command1", 5}, {"Command2", toolkit::kNoIndex},
+    {"Command1", 5}, {"Command2", kNoIndex},
 });
 
 // A title bar of the plain kind, with the title clock's text and the buttons

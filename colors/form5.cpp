@@ -54,7 +54,7 @@ constexpr std::array kSwatches = std::to_array<Swatch>({
     {"Label9", "演算回数", "Label4", false, kElement, 14},
 });
 
-int Element(int index) { return index == toolkit::kNoIndex ? 0 : index; }
+int Element(int index) { return index == kNoIndex ? 0 : index; }
 int ForeOrBack(const Swatch& s, int index) { return s.foreOrBack == kElement ? Element(index) : s.foreOrBack; }
 
 }  // namespace
@@ -90,7 +90,7 @@ void Form5::RouteSwatches() {
         controls_.OnClick(s.swatch, [this, s](int index) {
             QWidget* dest2 = s.dest2.empty()
                                  ? nullptr
-                                 : form1_.Controls().Find(s.dest2, s.perElement ? index : toolkit::kNoIndex);
+                                 : form1_.Controls().Find(s.dest2, s.perElement ? index : kNoIndex);
             ColorChange(dest2, ForeOrBack(s, index), s.firstSlot + Element(index));
         });
     }

@@ -9,7 +9,6 @@ using toolkit::ControlKind;
 using toolkit::ControlRow;
 using toolkit::kBold;
 using toolkit::kItalic;
-using toolkit::kNoIndex;
 using toolkit::kRegular;
 
 constexpr auto Swatch = ControlKind::Label;

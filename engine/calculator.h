@@ -9,6 +9,26 @@
 
 namespace sorbel {
 
+// What a key did. The window acts on it: it hands the keyboard back to "＝"
+// and tells a screen reader what changed.
+enum class Outcome {
+    Accepted,        // the key did its work
+    Refused,         // not possible now: at most "Error" and "E" show it, nothing else changed
+    DivisionByZero,  // the calculation was reset, the value display says why
+    OutOfRange,      // a value beyond the double range or beyond what the mode can write
+    NoRealValue,     // a power of a negative base with no real value
+    NegativeRoot,    // √ of a negative operand; nothing else changed
+    TapeMismatch,    // "C" found less on the tape than the operand had put there, and emptied it
+};
+
+// The two logarithm keys, Command13(0) and Command13(1).
+enum class LogKind { Common, Natural };
+
+// Digit keys are Command1(0) to Command1(16): the digits by their value, then
+// "." and "A" to "F".
+inline constexpr int kPointKey = 10;
+inline constexpr int kDigitKeyCount = 17;
+
 // The operation behind every calculator key. Owns the one CalculatorState and
 // writes to the screen only through the CalculatorDisplay it was given.
 class Calculator {
@@ -18,25 +38,26 @@ public:
     const CalculatorState& State() const { return state_; }
 
     void InitialiseState();
-    void AllClear();
+    Outcome AllClear();
 
-    void PressDigit(int index);
-    void PressOperator(int index);
-    void PressEquals();
+    Outcome PressDigit(int index);
+    Outcome PressOperator(Operator op);
+    Outcome PressEquals();
     void errsub();
 
-    void ClearEntry();
-    void ToggleSign();
-    void SquareRoot();
-    void Logarithm(int index);  // 0 = log, 1 = ln
-    void EnterPi();
+    Outcome ClearEntry();
+    Outcome ToggleSign();
+    Outcome SquareRoot();
+    Outcome Logarithm(LogKind kind);
+    Outcome EnterPi();
 
-    void MemoryClear(int index);
-    void MemoryRecall(int index);
-    void MemoryStore(int index);
-    void MemoryAdd(int index);
+    // `index` 0 is M1, 1 is M2.
+    Outcome MemoryClear(int index);
+    Outcome MemoryRecall(int index);
+    Outcome MemoryStore(int index);
+    Outcome MemoryAdd(int index);
 
-    void SelectRadix(std::string_view radix);
+    Outcome SelectRadix(Radix radix);
 
     static constexpr double kPi = 3.14159265359;
 
@@ -45,18 +66,16 @@ private:
     void ResetCounterIfIdle();
     void CountOperation();
     void ResetCalculation();
-    enum class ApplyResult { Ok, DivisionByZero, NoRealValue, OutOfRange };
-    ApplyResult ApplyPendingOperator();
+    Outcome ApplyPendingOperator();
     std::string OperandSuffix();
-    std::optional<int> PendingIndex() const;
-    bool OperatorIsPending() const;
     bool HasOperand() const;
-    // The division-by-zero reset, with the message that fits the failure.
-    void ResetAfterError(std::string_view message);
-    std::optional<std::string> ApplyAndWriteResult();
+    // The reset after a failed operation, with the message that fits it.
+    void ResetAfterError(Outcome failure);
+    Outcome ApplyAndWriteResult(std::string& shown);
     void Refuse();  // "Error" / "E"
     void ReplaceEntryOnTape(std::string_view name, std::string_view operand);
-    void WriteMemory(int index, double value);
+    Outcome WriteMemory(int index, double value);
+    std::optional<std::size_t> MemorySlot(int index) const;
 
     CalculatorDisplay& display_;
     CalculatorState state_;

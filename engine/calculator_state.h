@@ -1,32 +1,37 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sorbel {
 
+// The number modes.
+enum class Radix { Decimal, Hexadecimal, Binary };
+
+// The operators, in the order of their keys Command3(0) to Command3(4).
+enum class Operator { Add, Subtract, Multiply, Divide, Power };
+
+// M1 and M2: the memory arrays hold exactly these.
+inline constexpr std::size_t kMemoryCount = 2;
+
 // The variables of one calculation, in the order the calculator declares them.
-// PendingOperator, RecalledFlag and Radix are texts because that is how the
-// calculator compares and shows them ("-1", "0"-"4"; "0"/"1"; "10"/"16"/"2").
 struct CalculatorState {
     double CurrentValue = 0;
     double PreviousValue = 0;
     std::string EntryText;
     std::string PreviousEntryText;
     std::string EntryTapeText;
-    std::string PendingOperator;
-    std::string RecalledFlag;
-    std::array<double, 3> MemoryValue{};
-    std::array<std::string, 3> MemoryText{};
+    std::optional<Operator> PendingOperator;  // none while no operator waits for its second operand
+    // The operand's text came from π or a memory and already carries its mode suffix.
+    bool RecalledFlag = false;
+    std::array<double, kMemoryCount> MemoryValue{};
+    std::array<std::string, kMemoryCount> MemoryText{};
     double Answer = 0;
-    std::string Radix;
+    sorbel::Radix Radix = sorbel::Radix::Decimal;
     std::int16_t OperationCount = 0;
 };
-
-inline constexpr const char* kRadixDecimal = "10";
-inline constexpr const char* kRadixHex = "16";
-inline constexpr const char* kRadixBinary = "2";
-inline constexpr const char* kNoOperator = "-1";
 
 }  // namespace sorbel

@@ -176,19 +176,21 @@ std::optional<std::string> ValueToBinaryText(double x) {
     return *r < 0 ? "-" + text : text;
 }
 
-std::optional<std::string> RadixText(double x, std::string_view radix) {
+std::optional<std::string> RadixText(double x, Radix radix) {
     if (!std::isfinite(x)) return std::nullopt;
-    if (radix == "16") {
-        auto t = HexText(x);
-        if (t) *t += kHexSuffix;
-        return t;
+    std::optional<std::string> text;
+    switch (radix) {
+    case Radix::Decimal: return DecimalText(x);
+    case Radix::Hexadecimal:
+        text = HexText(x);
+        if (text) *text += kHexSuffix;
+        return text;
+    case Radix::Binary:
+        text = ValueToBinaryText(x);
+        if (text) *text += kBinarySuffix;
+        return text;
     }
-    if (radix == "2") {
-        auto t = ValueToBinaryText(x);
-        if (t) *t += kBinarySuffix;
-        return t;
-    }
-    return DecimalText(x);
+    return text;
 }
 
 bool IsDecimalText(std::string_view t) { return ParseDecimal(t).has_value(); }

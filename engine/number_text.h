@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculator_state.h"
+
 namespace sorbel {
 
 // Conversions between doubles and the texts the calculator shows and reads.
@@ -27,7 +29,7 @@ std::optional<std::string> ValueToBinaryText(double x);
 
 // DecimalText, or HexText + " hex", or ValueToBinaryText + " dig"; nothing when
 // the mode cannot write the value.
-std::optional<std::string> RadixText(double x, std::string_view radix);
+std::optional<std::string> RadixText(double x, Radix radix);
 
 bool IsDecimalText(std::string_view t);
 double ReadDecimal(std::string_view t);  // 0 for a text IsDecimalText refuses

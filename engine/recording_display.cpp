@@ -24,14 +24,4 @@ void RecordingDisplay::SetMemoryText(int index, std::string_view text) {
     memory_.at(static_cast<std::size_t>(index)) = text;
 }
 
-std::string RecordingDisplay::KeyCaption(Key key) const {
-    if (key.kind == KeyKind::Operator && key.index == 4) return powerCaption_;
-    return std::string(DesignCaption(key));
-}
-
-void RecordingDisplay::SetOperatorKeyCaption(int index, std::string_view text) {
-    // Only the power key's caption ever changes.
-    if (index == 4) powerCaption_ = text;
-}
-
 }  // namespace sorbel

@@ -22,28 +22,20 @@ public:
 
     void SetMemoryText(int index, std::string_view text) override;
 
-    std::string KeyCaption(Key key) const override;
-    void SetOperatorKeyCaption(int index, std::string_view text) override;
-
-    void FocusEqualsKey() override { ++focusCalls_; }
-    void ShowRadixSelected(std::string_view radix) override { selectedRadix_ = radix; }
+    void ShowRadixSelected(Radix radix) override { selectedRadix_ = radix; }
 
     const std::string& Value() const { return value_; }
     const std::string& KeyText() const { return key_; }
     const std::string& Counter() const { return counter_; }
     const std::string& Tape() const { return tape_; }
     const std::string& Memory(int index) const { return memory_.at(static_cast<std::size_t>(index)); }
-    const std::string& PowerCaption() const { return powerCaption_; }
-    const std::string& SelectedRadix() const { return selectedRadix_; }
-    int FocusCalls() const { return focusCalls_; }
+    Radix SelectedRadix() const { return selectedRadix_; }
 
 private:
     std::string value_, key_, counter_ = "0", tape_;
     std::size_t tapeChars_ = 0;
-    std::array<std::string, 2> memory_;
-    std::string powerCaption_{kPowerCaption};
-    std::string selectedRadix_ = "10";
-    int focusCalls_ = 0;
+    std::array<std::string, kMemoryCount> memory_;
+    Radix selectedRadix_ = Radix::Decimal;
 };
 
 }  // namespace sorbel

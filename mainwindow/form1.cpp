@@ -47,7 +47,7 @@ Form1::Form1(Options options)
     calculator_ = std::make_unique<Calculator>(*display_);
     announcer_ = new toolkit::Announcer(this);
     // Whatever a press did, typed keys must reach "＝" again once it is over.
-    toolkit::OnEveryMouseRelease(client_, [this] { display_->FocusEqualsKey(); });
+    toolkit::OnEveryMouseRelease(client_, [this] { FocusEqualsKey(); });
     RouteClicks();
     RouteKeys();
     RouteMenus();
@@ -59,7 +59,7 @@ Form1::Form1(Options options)
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
     timer1_->start();
-    display_->FocusEqualsKey();
+    FocusEqualsKey();
 }
 
 Form1::~Form1() = default;
@@ -78,29 +78,37 @@ void Form1::RouteClicks() {
         }
     }
     // The displays only hand the focus back; the counter does nothing.
-    for (const std::string_view display : {"Text1", "Label1", "Label2", "Label3", "Text2"}) {
-        controls_.OnClick(display, [this](int) { display_->FocusEqualsKey(); });
+    for (const std::string_view display : {form1::kTape, form1::kValueDisplay, form1::kKeyDisplay,
+                                           form1::kMemoryCaptions, form1::kMemoryDisplays}) {
+        controls_.OnClick(display, [this](int) { FocusEqualsKey(); });
     }
 }
 
-// A screen reader speaks only the focused key, which is always "＝", so what
-// a key writes to the value display is announced. Not the operand's echo of
-// a digit it took: the reader has already said the character typed. A digit
-// the operand refuses shows the refusal instead, which is news.
+// "＝" is the only control that takes typed keys, so it gets the keyboard
+// back after every key and command, whatever the key did.
+void Form1::FocusEqualsKey() { controls_.Find(form1::kEqualsKey)->setFocus(Qt::OtherFocusReason); }
+
 void Form1::PressKey(const KeyRow& key) {
-    const bool digitKey = key.control == "Command1";
-    const std::uint64_t writes = display_->ValueWrites();
-    const std::string entry = calculator_->State().EntryText;
-    Press(key, *calculator_);
-    if (display_->ValueWrites() == writes) return;
-    if (digitKey && calculator_->State().EntryText != entry) return;
+    display_->TakeChanges();
+    const Outcome outcome = Press(key, *calculator_);
+    FocusEqualsKey();
+    TellScreenReaders(key, outcome, display_->TakeChanges());
+}
+
+// A screen reader speaks only the focused key, which is always "＝", so what
+// a key shows in the value display is announced. Not the operand's echo of a
+// digit it took: the reader has already said the character typed. A digit
+// the operand refuses shows the refusal instead, which is news.
+void Form1::TellScreenReaders(const KeyRow& key, Outcome outcome, const DisplayChanges& changed) {
+    if (!changed.value) return;
+    if (IsDigitKey(key) && outcome == Outcome::Accepted) return;
     const QString text = display_->ValueText();
     // All clear empties the display: there is nothing to say.
     if (!text.isEmpty()) announcer_->Announce(text);
 }
 
 void Form1::RouteKeys() {
-    auto* equals = controls_.Get<toolkit::PushButton>("Command2");
+    auto* equals = controls_.Get<toolkit::PushButton>(form1::kEqualsKey);
     connect(equals, &toolkit::PushButton::KeyDown, this, &Form1::OnKeyDown);
     connect(equals, &toolkit::PushButton::Character, this, &Form1::OnCharacter);
 }
@@ -129,7 +137,7 @@ void Form1::OnCharacter(const QString& text) {
 }
 
 void Form1::CopyAnswer() {
-    const QString selected = controls_.Get<toolkit::LongLineBox>("Text1")->SelectedText();
+    const QString selected = controls_.Get<toolkit::LongLineBox>(form1::kTape)->SelectedText();
     // Nothing selected, nothing to copy: what the user put on the clipboard stays.
     if (selected.isEmpty()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -16,6 +16,7 @@ class QTimer;
 namespace sorbel {
 
 class WindowDisplay;
+struct DisplayChanges;
 struct KeyRow;
 namespace toolkit {
 class Announcer;
@@ -63,6 +64,8 @@ private:
     void OnKeyDown(int key);
     void CopyAnswer();
     void PressKey(const KeyRow& key);
+    void FocusEqualsKey();
+    void TellScreenReaders(const KeyRow& key, Outcome outcome, const DisplayChanges& changed);
 
     toolkit::Scale scale_;
     QWidget* client_;

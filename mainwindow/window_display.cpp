@@ -1,7 +1,9 @@
 #include "window_display.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "form1_design.h"
 #include "toolkit/text.h"
 
 namespace sorbel {
@@ -12,38 +14,36 @@ using toolkit::ToQString;
 // A missing control is a broken design table; better to stop at start-up than
 // to drop the engine's texts later.
 template <class T>
-T* Require(const toolkit::ControlSet& controls, std::string_view name, int index = toolkit::kNoIndex) {
+T* Require(const toolkit::ControlSet& controls, std::string_view name, int index = kNoIndex) {
     T* widget = controls.Get<T>(name, index);
     if (widget == nullptr) throw std::logic_error("Form1 has no " + toolkit::ControlName(name, index).toStdString());
     return widget;
 }
 
-template <class T, std::size_t N>
-void RequireArray(const toolkit::ControlSet& controls, std::string_view name, std::array<T*, N>& out) {
-    for (std::size_t i = 0; i < N; ++i) out[i] = Require<T>(controls, name, static_cast<int>(i));
-}
-
 }  // namespace
 
 WindowDisplay::WindowDisplay(const toolkit::ControlSet& controls)
-    : value_(Require<toolkit::Label>(controls, "Label1")),
-      key_(Require<toolkit::Label>(controls, "Label2")),
-      counter_(Require<toolkit::Label>(controls, "Label4")),
-      tape_(Require<toolkit::LongLineBox>(controls, "Text1")),
-      equals_(Require<toolkit::PushButton>(controls, "Command2")) {
-    RequireArray(controls, "Text2", memory_);
-    RequireArray(controls, "Command1", digits_);
-    RequireArray(controls, "Command3", operators_);
-    options_ = {Require<toolkit::OptionButton>(controls, "Option1"), Require<toolkit::OptionButton>(controls, "Option2"),
-                Require<toolkit::OptionButton>(controls, "Option3")};
+    : value_(Require<toolkit::Label>(controls, form1::kValueDisplay)),
+      key_(Require<toolkit::Label>(controls, form1::kKeyDisplay)),
+      counter_(Require<toolkit::Label>(controls, form1::kCounter)),
+      tape_(Require<toolkit::LongLineBox>(controls, form1::kTape)) {
+    for (std::size_t i = 0; i < memory_.size(); ++i) {
+        memory_[i] = Require<toolkit::TextBox>(controls, form1::kMemoryDisplays, static_cast<int>(i));
+    }
+    modes_ = {Require<toolkit::OptionButton>(controls, form1::kDecimalButton),
+              Require<toolkit::OptionButton>(controls, form1::kBinaryButton),
+              Require<toolkit::OptionButton>(controls, form1::kHexButton)};
 }
 
 void WindowDisplay::SetValueText(std::string_view text) {
     value_->SetCaption(ToQString(text));
-    ++valueWrites_;
+    changes_.value = true;
 }
 
-void WindowDisplay::SetKeyText(std::string_view text) { key_->SetCaption(ToQString(text)); }
+void WindowDisplay::SetKeyText(std::string_view text) {
+    key_->SetCaption(ToQString(text));
+    changes_.key = true;
+}
 
 void WindowDisplay::SetCounterText(std::string_view text) { counter_->SetCaption(ToQString(text)); }
 
@@ -56,39 +56,21 @@ void WindowDisplay::ShortenTape(std::size_t count) { tape_->RemoveLast(static_ca
 void WindowDisplay::ClearTape() { tape_->Clear(); }
 
 void WindowDisplay::SetMemoryText(int index, std::string_view text) {
-    if (index < 0 || index >= static_cast<int>(memory_.size())) return;
-    memory_[static_cast<std::size_t>(index)]->setText(ToQString(text));
+    if (index < 0 || static_cast<std::size_t>(index) >= memory_.size()) return;
+    const auto i = static_cast<std::size_t>(index);
+    memory_[i]->setText(ToQString(text));
+    changes_.memory[i] = true;
 }
 
-std::string WindowDisplay::KeyCaption(Key key) const {
-    const auto caption = [](const auto& keys, int index) -> std::string {
-        if (index < 0 || index >= static_cast<int>(keys.size())) return {};
-        return keys[static_cast<std::size_t>(index)]->text().toStdString();
-    };
-    switch (key.kind) {
-    case KeyKind::Digit:
-        return caption(digits_, key.index);
-    case KeyKind::Operator:
-        return caption(operators_, key.index);
-    case KeyKind::Equals:
-        return equals_->text().toStdString();
-    }
-    return {};
+QString WindowDisplay::MemoryText(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= memory_.size()) return {};
+    return memory_[static_cast<std::size_t>(index)]->text();
 }
 
-void WindowDisplay::SetOperatorKeyCaption(int index, std::string_view text) {
-    if (index < 0 || index >= static_cast<int>(operators_.size())) return;
-    operators_[static_cast<std::size_t>(index)]->setText(ToQString(text));
-}
+DisplayChanges WindowDisplay::TakeChanges() { return std::exchange(changes_, DisplayChanges{}); }
 
-void WindowDisplay::FocusEqualsKey() { equals_->setFocus(Qt::OtherFocusReason); }
-
-void WindowDisplay::ShowRadixSelected(std::string_view radix) {
-    toolkit::OptionButton* chosen = radix == "10"   ? options_[0]
-                                    : radix == "2"  ? options_[1]
-                                    : radix == "16" ? options_[2]
-                                                    : nullptr;
-    if (chosen == nullptr) return;
+void WindowDisplay::ShowRadixSelected(Radix radix) {
+    toolkit::OptionButton* chosen = radix == Radix::Decimal ? modes_[0] : radix == Radix::Binary ? modes_[1] : modes_[2];
     // The buttons form one group, so marking one unmarks the other two. None
     // of them is a tab stop in the first place.
     chosen->setChecked(true);

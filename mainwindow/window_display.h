@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "calculator_display.h"
 #include "toolkit/control_table.h"
@@ -10,18 +9,21 @@
 
 namespace sorbel {
 
-// The engine's screen bound to Form1's controls: the value display Label1, the
-// key display Label2, the counter Label4, the tape Text1, the memory displays
-// Text2(0) and Text2(1), the key captions, the "＝" key and the mode buttons.
+// Which displays a key gave new content, the same text again included: the
+// answer of a second calculation is news even when it equals the first.
+struct DisplayChanges {
+    bool value = false;
+    bool key = false;
+    std::array<bool, kMemoryCount> memory{};
+};
+
+// The engine's screen bound to Form1's controls: the value display, the key
+// display, the counter, the tape, the two memory displays and the mode buttons.
 class WindowDisplay final : public CalculatorDisplay {
 public:
     explicit WindowDisplay(const toolkit::ControlSet& controls);
 
     void SetValueText(std::string_view text) override;
-    // How often the value display has been written, also with the text it
-    // already showed: each write is news to a listener.
-    std::uint64_t ValueWrites() const { return valueWrites_; }
-    QString ValueText() const { return value_->text(); }
     void SetKeyText(std::string_view text) override;
     void SetCounterText(std::string_view text) override;
 
@@ -32,23 +34,22 @@ public:
 
     void SetMemoryText(int index, std::string_view text) override;
 
-    std::string KeyCaption(Key key) const override;
-    void SetOperatorKeyCaption(int index, std::string_view text) override;
+    void ShowRadixSelected(Radix radix) override;
 
-    void FocusEqualsKey() override;
-    void ShowRadixSelected(std::string_view radix) override;
+    QString ValueText() const { return value_->text(); }
+    QString KeyText() const { return key_->text(); }
+    QString MemoryText(int index) const;
+    // What changed since the last call, and forgets it.
+    DisplayChanges TakeChanges();
 
 private:
     toolkit::Label* value_;
-    std::uint64_t valueWrites_ = 0;
     toolkit::Label* key_;
     toolkit::Label* counter_;
     toolkit::LongLineBox* tape_;
-    std::array<toolkit::TextBox*, 2> memory_{};
-    std::array<toolkit::PushButton*, 17> digits_{};
-    std::array<toolkit::PushButton*, 5> operators_{};
-    toolkit::PushButton* equals_;
-    std::array<toolkit::OptionButton*, 3> options_{};  // "10", "2", "16"
+    std::array<toolkit::TextBox*, kMemoryCount> memory_{};
+    std::array<toolkit::OptionButton*, 3> modes_{};  // decimal, binary, hexadecimal
+    DisplayChanges changes_;
 };
 
 }  // namespace sorbel

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/control_index.h"
 #include "fonts.h"
 #include "units.h"
 
@@ -31,9 +32,6 @@ enum ControlFlag : unsigned {
 
 // The toolkit's own colour for the kind of control ("—" in a design).
 inline constexpr std::uint32_t kStandardColor = 0xFFFFFFFFu;
-
-// Not a member of a control array.
-inline constexpr int kNoIndex = -1;
 
 struct ControlRow {
     std::string_view name;       // "Command1"

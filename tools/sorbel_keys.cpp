@@ -4,15 +4,32 @@
 //   --trace                         one JSON line after every key
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "key_script.h"
+#include "key_table.h"
 #include "recorded_calculator.h"
 
 namespace {
+
+// The state's texts as scripts have always read them: "-1" for no pending
+// operator, else its key's index; "10", "16" or "2"; "0" or "1".
+std::string PendingText(const std::optional<sorbel::Operator>& op) {
+    return op ? std::to_string(static_cast<int>(*op)) : "-1";
+}
+
+std::string RadixCode(sorbel::Radix radix) {
+    switch (radix) {
+    case sorbel::Radix::Decimal: return "10";
+    case sorbel::Radix::Hexadecimal: return "16";
+    case sorbel::Radix::Binary: return "2";
+    }
+    return "";
+}
 
 nlohmann::json Snapshot(const sorbel::Calculator& calculator, const sorbel::RecordingDisplay& display) {
     const sorbel::CalculatorState& s = calculator.State();
@@ -23,11 +40,12 @@ nlohmann::json Snapshot(const sorbel::Calculator& calculator, const sorbel::Reco
         {"counter", display.Counter()},
         {"memory1", display.Memory(0)},
         {"memory2", display.Memory(1)},
-        {"power_caption", display.PowerCaption()},
-        {"radix", s.Radix},
+        // The power key shows its caption between keys, whatever they were.
+        {"power_caption", sorbel::DesignCaption("Command3", 4)},
+        {"radix", RadixCode(s.Radix)},
         {"entry", s.EntryText},
-        {"pending", s.PendingOperator},
-        {"recalled", s.RecalledFlag},
+        {"pending", PendingText(s.PendingOperator)},
+        {"recalled", s.RecalledFlag ? "1" : "0"},
         {"count", s.OperationCount},
         {"current", s.CurrentValue},
         {"previous", s.PreviousValue},

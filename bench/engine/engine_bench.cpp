@@ -20,7 +20,7 @@ void RepeatedCalculation(benchmark::State& state) {
         // 1 2 ＋ 4 5 √ ＝ : digits, an operator, a function and equals.
         calculator.PressDigit(1);
         calculator.PressDigit(2);
-        calculator.PressOperator(0);
+        calculator.PressOperator(sorbel::Operator::Add);
         calculator.PressDigit(4);
         calculator.PressDigit(5);
         calculator.SquareRoot();

@@ -50,45 +50,45 @@ TEST(DecimalTextTest, SignPositionDigitsAndExponentForm) {
 
 struct RadixCase {
     double value;
-    const char* radix;
+    Radix radix;
     std::optional<std::string> text;
 };
 
 TEST(RadixTextTest, EachModeWritesItsOwnRangeAndNothingBeyond) {
     const RadixCase cases[] = {
-        {135, "10", " 135"},
-        {31, "16", "1F hex"},
-        {5, "2", "101 dig"},
-        {0, "2", "0 dig"},
-        {0, "16", "0 hex"},
-        {255, "16", "FF hex"},
+        {135, Radix::Decimal, " 135"},
+        {31, Radix::Hexadecimal, "1F hex"},
+        {5, Radix::Binary, "101 dig"},
+        {0, Radix::Binary, "0 dig"},
+        {0, Radix::Hexadecimal, "0 hex"},
+        {255, Radix::Hexadecimal, "FF hex"},
         // Rounding halves to the even neighbour.
-        {1.5, "2", "10 dig"},
-        {2.5, "2", "10 dig"},
-        {0.5, "2", "0 dig"},
-        {3.5, "16", "4 hex"},
-        {-0.4, "2", "0 dig"},
+        {1.5, Radix::Binary, "10 dig"},
+        {2.5, Radix::Binary, "10 dig"},
+        {0.5, Radix::Binary, "0 dig"},
+        {3.5, Radix::Hexadecimal, "4 hex"},
+        {-0.4, Radix::Binary, "0 dig"},
         // Negatives: two's complement in hexadecimal, a minus sign in binary.
-        {-1, "16", "FFFFFFFF hex"},
-        {-2147483648.0, "16", "80000000 hex"},
-        {-5, "2", "-101 dig"},
-        {-1, "2", "-1 dig"},
+        {-1, Radix::Hexadecimal, "FFFFFFFF hex"},
+        {-2147483648.0, Radix::Hexadecimal, "80000000 hex"},
+        {-5, Radix::Binary, "-101 dig"},
+        {-1, Radix::Binary, "-1 dig"},
         // The 32-bit edges.
-        {4294967295.0, "16", "FFFFFFFF hex"},
-        {4294967295.0, "2", "11111111111111111111111111111111 dig"},
-        {1073741824.0, "2", "1000000000000000000000000000000 dig"},
-        {-4294967295.0, "2", "-11111111111111111111111111111111 dig"},
-        {4294967296.0, "16", std::nullopt},
-        {4294967295.5, "16", std::nullopt},
-        {-2147483649.0, "16", std::nullopt},
-        {4294967296.0, "2", std::nullopt},
-        {-4294967296.0, "2", std::nullopt},
-        {1e300, "2", std::nullopt},
-        {std::numeric_limits<double>::infinity(), "10", std::nullopt},
-        {std::numeric_limits<double>::quiet_NaN(), "16", std::nullopt},
+        {4294967295.0, Radix::Hexadecimal, "FFFFFFFF hex"},
+        {4294967295.0, Radix::Binary, "11111111111111111111111111111111 dig"},
+        {1073741824.0, Radix::Binary, "1000000000000000000000000000000 dig"},
+        {-4294967295.0, Radix::Binary, "-11111111111111111111111111111111 dig"},
+        {4294967296.0, Radix::Hexadecimal, std::nullopt},
+        {4294967295.5, Radix::Hexadecimal, std::nullopt},
+        {-2147483649.0, Radix::Hexadecimal, std::nullopt},
+        {4294967296.0, Radix::Binary, std::nullopt},
+        {-4294967296.0, Radix::Binary, std::nullopt},
+        {1e300, Radix::Binary, std::nullopt},
+        {std::numeric_limits<double>::infinity(), Radix::Decimal, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), Radix::Hexadecimal, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RadixText(c.value, c.radix), c.text) << "value " << c.value << " radix " << c.radix;
+        EXPECT_EQ(RadixText(c.value, c.radix), c.text) << "value " << c.value << " radix " << static_cast<int>(c.radix);
     }
 }
 

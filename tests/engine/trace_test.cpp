@@ -1,5 +1,6 @@
 // Key-by-key traces: each row is a key sequence from a fresh start and the
 // displays (or state) expected after it. Every column of a row is checked.
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,8 +44,6 @@ TEST_P(DisplayTrace, Displays) {
     EXPECT_EQ(display.KeyText(), row.key);
     EXPECT_EQ(display.Tape(), row.tape);
     EXPECT_EQ(display.Counter(), row.counter);
-    // Between keys the power key always reads "X^Y" again.
-    EXPECT_EQ(display.PowerCaption(), "X^Y");
 }
 
 const DisplayRow kDigitEntry[] = {
@@ -246,8 +245,8 @@ struct ModeRow {
     const char* keys;
     const char* value;
     const char* key;
-    const char* radix;
-    const char* marked;  // the option button shown selected
+    Radix radix;
+    Radix marked;  // the option button shown selected
 };
 
 class ModeTrace : public testing::TestWithParam<ModeRow>, public EngineFixture {};
@@ -262,16 +261,16 @@ TEST_P(ModeTrace, Displays) {
 }
 
 const ModeRow kModes[] = {
-    {"hex_at_start_up", "hex", "Answer = 0 hex", "", "16", "16"},
-    {"answer_in_binary", "1 3 5 = bin", "Answer = 10000111 dig", "＝", "2", "2"},
-    {"answer_in_binary_then_hex", "1 3 5 = bin hex", "Answer = 87 hex", "＝", "16", "16"},
-    {"answer_back_in_decimal", "1 3 5 = bin hex dec", "Answer =  135", "＝", "10", "10"},
-    {"same_mode_shows_answer_again", "1 3 5 = dec", "Answer =  135", "＝", "10", "10"},
-    {"refused_with_operand_typed", "5 hex", " 5", "5", "10", "10"},
-    {"refused_with_operator_pending", "5 + bin", "現在値= 5", "＋", "10", "10"},
-    {"negative_answer_in_hex", "3 - 4 = hex", "Answer = FFFFFFFF hex", "＝", "16", "16"},
-    {"answer_beyond_hex_still_changes_mode", "1 0 ^ 1 0 = hex", "Error 範囲外です", "E", "16", "16"},
-    {"fraction_in_binary_rounds", "5 / 2 = bin", "Answer = 10 dig", "＝", "2", "2"},
+    {"hex_at_start_up", "hex", "Answer = 0 hex", "", Radix::Hexadecimal, Radix::Hexadecimal},
+    {"answer_in_binary", "1 3 5 = bin", "Answer = 10000111 dig", "＝", Radix::Binary, Radix::Binary},
+    {"answer_in_binary_then_hex", "1 3 5 = bin hex", "Answer = 87 hex", "＝", Radix::Hexadecimal, Radix::Hexadecimal},
+    {"answer_back_in_decimal", "1 3 5 = bin hex dec", "Answer =  135", "＝", Radix::Decimal, Radix::Decimal},
+    {"same_mode_shows_answer_again", "1 3 5 = dec", "Answer =  135", "＝", Radix::Decimal, Radix::Decimal},
+    {"refused_with_operand_typed", "5 hex", " 5", "5", Radix::Decimal, Radix::Decimal},
+    {"refused_with_operator_pending", "5 + bin", "現在値= 5", "＋", Radix::Decimal, Radix::Decimal},
+    {"negative_answer_in_hex", "3 - 4 = hex", "Answer = FFFFFFFF hex", "＝", Radix::Hexadecimal, Radix::Hexadecimal},
+    {"answer_beyond_hex_still_changes_mode", "1 0 ^ 1 0 = hex", "Error 範囲外です", "E", Radix::Hexadecimal, Radix::Hexadecimal},
+    {"fraction_in_binary_rounds", "5 / 2 = bin", "Answer = 10 dig", "＝", Radix::Binary, Radix::Binary},
 };
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTrace, testing::ValuesIn(kModes), RowName<ModeRow>);
 
@@ -281,8 +280,8 @@ struct StateRow {
     const char* name;
     const char* keys;
     const char* entry;
-    const char* pending;
-    const char* recalled;
+    std::optional<Operator> pending;
+    bool recalled;
     double current;
     double answer;
 };
@@ -300,32 +299,32 @@ TEST_P(StateTrace, State) {
 }
 
 const StateRow kStates[] = {
-    {"start_up", "", "", "-1", "0", 0, 0},
-    {"point_on_empty_entry", ".", "0.", "-1", "0", 0, 0},
-    {"point_after_minus", "+/- .", "-0.", "-1", "0", -0.0, 0},
-    {"refused_point_restores_entry", "1 . .", "1.", "-1", "0", 1, 0},
-    {"pi_is_recalled", "pi", " 3.14159265359", "-1", "1", 3.14159265359, 0},
-    {"operator_clears_recalled", "pi +", "", "0", "0", 3.14159265359, 0},
-    {"replaced_operator_pending", "5 + *", "", "2", "0", 5, 0},
-    {"replaced_operator_keeps_minus_sign_entry", "5 + +/- *", "-", "2", "0", 5, 0},
-    {"minus_zero_entry_keeps_its_sign", "+/- 0", "-0", "-1", "0", -0.0, 0},
-    {"minus_zero_answer_keeps_its_sign", "+/- 0 =", "", "-1", "0", 0, -0.0},
-    {"power_pending", "5 ^", "", "4", "0", 5, 0},
-    {"square_root_entry_text", "1 6 sqrt", " 4", "-1", "0", 4, 0},
-    {"hex_four_digits_non_negative", "hex F F F F", "FFFF", "-1", "0", 65535, 0},
-    {"hex_eight_digits_non_negative", "hex F F F F F F F F", "FFFFFFFF", "-1", "0", 4294967295.0, 0},
-    {"answer_kept_after_equals", "1 2 + 4 5 =", "", "-1", "0", 0, 57},
-    {"division_by_zero_keeps_answer", "7 = 5 / 0 =", "", "-1", "0", 0, 7},
-    {"out_of_range_keeps_answer", "7 = 1 0 ^ 3 0 9 =", "", "-1", "0", 0, 7},
-    {"refused_equals_keeps_answer", "7 = =", "", "-1", "0", 0, 7},
-    {"memory_recall_sets_value", "4 2 M1S AC M1R", " 42", "-1", "1", 42, 0},
-    {"all_clear_keeps_answer", "1 2 = AC", "", "-1", "0", 0, 12},
-    {"clear_entry_keeps_value", "5 + 3 CE", "", "0", "0", 3, 0},
-    {"sum_rounding_to_zero_is_plus_zero", ". 1 * 3 - . 3 =", "", "-1", "0", 0, 0.0},
-    {"negative_zeros_sum_to_plus_zero", "+/- 0 + +/- 0 =", "", "-1", "0", 0, 0.0},
-    {"difference_stored_rounded", "1 . 1 5 - 1 . 1 =", "", "-1", "0", 0, 0.05},
-    {"empty_recall_is_not_recalled", "M1R", "", "-1", "0", 0, 0},
-    {"clear_entry_ends_recalled", "pi CE", "", "-1", "0", 3.14159265359, 0},
+    {"start_up", "", "", std::nullopt, false, 0, 0},
+    {"point_on_empty_entry", ".", "0.", std::nullopt, false, 0, 0},
+    {"point_after_minus", "+/- .", "-0.", std::nullopt, false, -0.0, 0},
+    {"refused_point_restores_entry", "1 . .", "1.", std::nullopt, false, 1, 0},
+    {"pi_is_recalled", "pi", " 3.14159265359", std::nullopt, true, 3.14159265359, 0},
+    {"operator_clears_recalled", "pi +", "", Operator::Add, false, 3.14159265359, 0},
+    {"replaced_operator_pending", "5 + *", "", Operator::Multiply, false, 5, 0},
+    {"replaced_operator_keeps_minus_sign_entry", "5 + +/- *", "-", Operator::Multiply, false, 5, 0},
+    {"minus_zero_entry_keeps_its_sign", "+/- 0", "-0", std::nullopt, false, -0.0, 0},
+    {"minus_zero_answer_keeps_its_sign", "+/- 0 =", "", std::nullopt, false, 0, -0.0},
+    {"power_pending", "5 ^", "", Operator::Power, false, 5, 0},
+    {"square_root_entry_text", "1 6 sqrt", " 4", std::nullopt, false, 4, 0},
+    {"hex_four_digits_non_negative", "hex F F F F", "FFFF", std::nullopt, false, 65535, 0},
+    {"hex_eight_digits_non_negative", "hex F F F F F F F F", "FFFFFFFF", std::nullopt, false, 4294967295.0, 0},
+    {"answer_kept_after_equals", "1 2 + 4 5 =", "", std::nullopt, false, 0, 57},
+    {"division_by_zero_keeps_answer", "7 = 5 / 0 =", "", std::nullopt, false, 0, 7},
+    {"out_of_range_keeps_answer", "7 = 1 0 ^ 3 0 9 =", "", std::nullopt, false, 0, 7},
+    {"refused_equals_keeps_answer", "7 = =", "", std::nullopt, false, 0, 7},
+    {"memory_recall_sets_value", "4 2 M1S AC M1R", " 42", std::nullopt, true, 42, 0},
+    {"all_clear_keeps_answer", "1 2 = AC", "", std::nullopt, false, 0, 12},
+    {"clear_entry_keeps_value", "5 + 3 CE", "", Operator::Add, false, 3, 0},
+    {"sum_rounding_to_zero_is_plus_zero", ". 1 * 3 - . 3 =", "", std::nullopt, false, 0, 0.0},
+    {"negative_zeros_sum_to_plus_zero", "+/- 0 + +/- 0 =", "", std::nullopt, false, 0, 0.0},
+    {"difference_stored_rounded", "1 . 1 5 - 1 . 1 =", "", std::nullopt, false, 0, 0.05},
+    {"empty_recall_is_not_recalled", "M1R", "", std::nullopt, false, 0, 0},
+    {"clear_entry_ends_recalled", "pi CE", "", std::nullopt, false, 3.14159265359, 0},
 };
 INSTANTIATE_TEST_SUITE_P(States, StateTrace, testing::ValuesIn(kStates), RowName<StateRow>);
 
@@ -361,14 +360,6 @@ TEST(EngineEdges, EditingOnEmptiedTapeNeverUnderflows) {
     f.Press("* +/- +/- 9 sqrt");
     EXPECT_EQ(f.display.Tape(), "×√9");
     EXPECT_EQ(f.display.Value(), " 3");
-}
-
-TEST(EngineEdges, EveryOperationGivesFocusBackExceptEquals) {
-    for (const std::string& key : AllKeyTokens()) {
-        EngineFixture f;
-        f.Press(key);
-        EXPECT_EQ(f.display.FocusCalls(), key == "=" ? 0 : 1) << key;
-    }
 }
 
 // The program always starts its calculator, but one used before that must

@@ -25,11 +25,11 @@ bool ContainsNoNumberWord(std::string_view text) {
 
 // The value a hexadecimal or binary text (with its suffix) stands for, read
 // the way the user reads it: two's complement for hexadecimal negatives.
-std::optional<double> ReadRadixText(std::string_view text, std::string_view radix, bool negative) {
-    const std::string_view suffix = radix == "16" ? kHexSuffix : kBinarySuffix;
+std::optional<double> ReadRadixText(std::string_view text, Radix radix, bool negative) {
+    const std::string_view suffix = radix == Radix::Hexadecimal ? kHexSuffix : kBinarySuffix;
     if (text.size() < suffix.size() || text.substr(text.size() - suffix.size()) != suffix) return std::nullopt;
     text.remove_suffix(suffix.size());
-    if (radix == "16") {
+    if (radix == Radix::Hexadecimal) {
         if (!IsHexText(text)) return std::nullopt;
         const double v = ReadHex(text);
         return negative ? v - kTwoTo32 : v;
@@ -71,13 +71,15 @@ public:
 private:
     std::string Check(std::string_view key) const {
         const CalculatorState& s = calculator_.State();
-        const std::string& p = s.PendingOperator;
-        if (p != "-1" && p != "0" && p != "1" && p != "2" && p != "3" && p != "4") return "PendingOperator " + p;
-        if (s.RecalledFlag != "0" && s.RecalledFlag != "1") return "RecalledFlag " + s.RecalledFlag;
-        if (s.Radix != "10" && s.Radix != "16" && s.Radix != "2") return "Radix " + s.Radix;
+        if (s.PendingOperator && (*s.PendingOperator < Operator::Add || *s.PendingOperator > Operator::Power)) {
+            return "PendingOperator " + std::to_string(static_cast<int>(*s.PendingOperator));
+        }
+        if (s.Radix != Radix::Decimal && s.Radix != Radix::Hexadecimal && s.Radix != Radix::Binary) {
+            return "Radix " + std::to_string(static_cast<int>(s.Radix));
+        }
+        if (s.RecalledFlag && s.EntryText.empty()) return "recalled flag without a recalled text";
         if (s.OperationCount < 0) return "count below zero";  // an int16 cannot pass 32767
         if (display_.Counter() != IntegerText(s.OperationCount)) return "counter shows " + display_.Counter();
-        if (display_.PowerCaption() != kPowerCaption) return "power key reads " + display_.PowerCaption();
         for (const std::string* text : {&display_.Value(), &display_.KeyText(), &display_.Memory(0),
                                         &display_.Memory(1), &s.EntryText}) {
             if (!ContainsNoNumberWord(*text)) return "a display shows \"" + *text + "\"";
@@ -96,17 +98,18 @@ private:
         const CalculatorState& s = calculator_.State();
         const bool operand = !before_.EntryText.empty() && before_.EntryText != "-";
         double a = 0, b = 0, sum = 0;
-        if ((key == "+" || key == "-" || key == "*" || key == "/" || key == "^" || key == "=") && operand &&
-            (before_.PendingOperator == "0" || before_.PendingOperator == "1")) {
+        const bool sumPending =
+            before_.PendingOperator == Operator::Add || before_.PendingOperator == Operator::Subtract;
+        if ((key == "+" || key == "-" || key == "*" || key == "/" || key == "^" || key == "=") && operand && sumPending) {
             const bool accepted = key == "=" ? display_.Value().starts_with("Answer = ")
                                              : display_.Value().starts_with("現在値=");
             if (!accepted) return "";
             a = before_.PreviousValue;
-            b = before_.PendingOperator == "0" ? before_.CurrentValue : -before_.CurrentValue;
+            b = before_.PendingOperator == Operator::Add ? before_.CurrentValue : -before_.CurrentValue;
             sum = key == "=" ? s.Answer : s.PreviousValue;
-        } else if ((key == "M1+" || key == "M2+") && s.Radix == "10") {
+        } else if ((key == "M1+" || key == "M2+") && s.Radix == Radix::Decimal) {
             const std::size_t m = key == "M1+" ? 0 : 1;
-            const bool fromEntry = !before_.EntryText.empty() || before_.PendingOperator != "-1";
+            const bool fromEntry = !before_.EntryText.empty() || before_.PendingOperator.has_value();
             a = before_.MemoryValue[m];
             b = fromEntry ? before_.CurrentValue : before_.Answer;
             sum = s.MemoryValue[m];
@@ -152,10 +155,10 @@ private:
         const bool answerKey = key == "=" || key == "bin" || key == "hex";
         std::string_view text = value;
         std::optional<double> expected;
-        if (s.Radix != "10" && operatorKey && text.starts_with("現在値=")) {
+        if (s.Radix != Radix::Decimal && operatorKey && text.starts_with("現在値=")) {
             text.remove_prefix(std::string_view("現在値=").size());
             expected = s.PreviousValue;
-        } else if (s.Radix != "10" && answerKey && text.starts_with("Answer = ")) {
+        } else if (s.Radix != Radix::Decimal && answerKey && text.starts_with("Answer = ")) {
             text.remove_prefix(std::string_view("Answer = ").size());
             expected = s.Answer;
         }
@@ -166,14 +169,14 @@ private:
             const std::string& memory = display_.Memory(m);
             const double stored = s.MemoryValue[static_cast<std::size_t>(m)];
             const bool hex = memory.ends_with(kHexSuffix), binary = memory.ends_with(kBinarySuffix);
-            if ((hex || binary) && !ReadsBackAs(memory, hex ? "16" : "2", stored)) {
+            if ((hex || binary) && !ReadsBackAs(memory, hex ? Radix::Hexadecimal : Radix::Binary, stored)) {
                 return "memory \"" + memory + "\" does not read back as " + DecimalText(stored);
             }
         }
         return "";
     }
 
-    static bool ReadsBackAs(std::string_view text, std::string_view radix, double value) {
+    static bool ReadsBackAs(std::string_view text, Radix radix, double value) {
         const double rounded = RoundHalfEven(value);
         const auto read = ReadRadixText(text, radix, rounded < 0);
         return read && *read == rounded;

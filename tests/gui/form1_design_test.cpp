@@ -1,4 +1,5 @@
 // Form1 as designed: start-up state, geometry, accessibility, ending.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 #include "gui_test_support.h"
+#include "key_table.h"
+#include "toolkit/control_table.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 
@@ -131,19 +134,26 @@ void Form1DesignTest::windowKeepsItsSize() {
     QCOMPARE(form->centralWidget()->size(), QSize(525, 365));
 }
 
+// The window's keys show the captions of the key table's rows, from which the
+// engine also takes the symbols it writes: the two cannot drift apart.
 void Form1DesignTest::keyCaptionsAreTheEngineSymbols() {
     Form1 form;
+    for (const sorbel::KeyRow& row : sorbel::KeyTable()) {
+        const QString name = sorbel::toolkit::ControlName(row.control, row.index);
+        const auto* key = form.findChild<QAbstractButton*>(name);
+        QVERIFY2(key != nullptr, qPrintable(name));
+        QCOMPARE(key->text().toStdString(), std::string(row.caption));
+    }
     for (int i = 0; i <= 16; ++i) {
-        const auto* key = Control<QPushButton>(form, qPrintable(QStringLiteral("Command1_%1").arg(i)));
-        QVERIFY(key != nullptr);
-        const std::string expected(sorbel::DesignCaption({sorbel::KeyKind::Digit, i}));
-        QCOMPARE(key->text().toStdString(), expected);
+        QCOMPARE(sorbel::KeyCaption({sorbel::KeyKind::Digit, i}), sorbel::FindKey("Command1", i)->caption);
     }
-    for (int i = 0; i <= 4; ++i) {
-        const auto* key = Control<QPushButton>(form, qPrintable(QStringLiteral("Command3_%1").arg(i)));
-        QVERIFY(key != nullptr);
-        QCOMPARE(key->text().toStdString(), std::string(sorbel::DesignCaption({sorbel::KeyKind::Operator, i})));
+    for (int i = 0; i <= 3; ++i) {
+        QCOMPARE(sorbel::KeyCaption({sorbel::KeyKind::Operator, i}), sorbel::FindKey("Command3", i)->caption);
     }
+    // The power key writes "^", however it is captioned.
+    QCOMPARE(Control<QPushButton>(form, "Command3_4")->text(), QStringLiteral("X^Y"));
+    QCOMPARE(sorbel::KeyCaption({sorbel::KeyKind::Operator, 4}), std::string_view("^"));
+    QCOMPARE(sorbel::KeyCaption({sorbel::KeyKind::Equals, 0}), std::string_view("＝"));
     QCOMPARE(Control<QPushButton>(form, "Command2")->text(), QStringLiteral("＝"));
     QCOMPARE(Control<QPushButton>(form, "Command12")->text(), QStringLiteral("π"));
     QCOMPARE(Control<QPushButton>(form, "Command6")->text(), QStringLiteral("√"));

@@ -10,6 +10,7 @@
 #include "toolkit/program_icon.h"
 
 using namespace sorbel::toolkit;
+using sorbel::kNoIndex;
 
 class PictureCalendarKindsTest : public QObject {
     Q_OBJECT

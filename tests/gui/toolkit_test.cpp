@@ -18,6 +18,7 @@
 #include "toolkit/units.h"
 
 using namespace sorbel::toolkit;
+using sorbel::kNoIndex;
 
 class ToolkitTest : public QObject {
     Q_OBJECT
