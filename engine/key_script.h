@@ -17,8 +17,8 @@ bool IsKeyToken(std::string_view token);
 // Runs the key a token names; false (and nothing done) for an unknown token.
 bool ApplyKeyToken(Calculator& calculator, std::string_view token);
 
-// Each key's own token, in the order of the key table. Fuzz inputs are
-// byte-per-key indexes into this list.
+// Each key's own token, in the order of the key table, by which fuzz inputs
+// name their keys.
 const std::vector<std::string>& AllKeyTokens();
 
 // Splits on white space.

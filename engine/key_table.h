@@ -57,8 +57,8 @@ inline Outcome Hex(Calculator& c, int) { return c.SelectRadix(Radix::Hexadecimal
 }  // namespace run
 
 // Every key once, in a fixed order: digits by index, operators by index, "＝",
-// editing and functions, memories, modes. Fuzz inputs are byte-per-key indexes
-// into this order, so rows are only ever added at the end.
+// editing and functions, memories, modes. Fuzz inputs name keys by their place
+// in this order, so rows are only ever added at the end.
 inline constexpr auto kKeys = std::to_array<KeyRow>({
     // control   index       caption       symbol typed   key down              tokens      runs
     {"Command1",  0,          "0",          "",   "0",    kNoKeyDown,           {"0"},      run::Digit},

@@ -44,19 +44,14 @@ std::optional<double> ReadRadixText(std::string_view text, Radix radix, bool neg
 class Checker {
 public:
     std::string Run(const std::uint8_t* data, std::size_t size) {
-        const auto& tokens = AllKeyTokens();
-        const std::size_t choices = tokens.size() + 2;
-        for (std::size_t i = 0; i < size; ++i) {
-            const std::size_t choice = data[i] % choices;
-            std::string_view what;
-            if (choice == tokens.size()) {
-                what = "(user deletes a tape character)";
+        const std::vector<std::string_view> steps = EngineInputSteps(data, size);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const std::string_view what = steps[i];
+            if (what == kDeleteTapeCharacter) {
                 display_.ShortenTape(1);
-            } else if (choice == tokens.size() + 1) {
-                what = "(user empties the tape)";
+            } else if (what == kEmptyTape) {
                 display_.ClearTape();
             } else {
-                what = tokens[choice];
                 before_ = calculator_.State();
                 ApplyKeyToken(calculator_, what);
             }
@@ -189,6 +184,20 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string_view> EngineInputSteps(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string_view> steps;
+    if (size == 0) return steps;
+    const auto& tokens = AllKeyTokens();
+    // The keys as they were when the input was made: rows are only ever
+    // added at the end, so the first that many are still the same keys.
+    const std::size_t keys = std::min<std::size_t>(data[0], tokens.size());
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::size_t choice = data[i] % (keys + 2);
+        steps.push_back(choice == keys ? kDeleteTapeCharacter : choice == keys + 1 ? kEmptyTape : tokens[choice]);
+    }
+    return steps;
+}
 
 std::string RunEngineInput(const std::uint8_t* data, std::size_t size) {
     Checker checker;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,28 @@ TEST(EngineFuzzReplay, TheKeyOrderOfFuzzInputsNeverChanges) {
         "M1C", "M1R", "M1S", "M1+", "M2C", "M2R", "M2S", "M2+", "dec", "bin", "hex"};
     EXPECT_EQ(sorbel::AllKeyTokens(), order);
     for (const auto& t : sorbel::AllKeyTokens()) EXPECT_TRUE(sorbel::IsKeyToken(t)) << t;
+}
+
+// An input names the number of keys it was made with, so keys added to the
+// table later never change what a committed input presses.
+TEST(EngineFuzzReplay, AnInputMeansTheKeysItWasMadeWith) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::string_view> steps;
+    };
+    const std::string_view del = sorbel::kDeleteTapeCharacter, empty = sorbel::kEmptyTape;
+    const Case cases[] = {
+        {"the committed sum seed", {41, 1, 2, 17, 4, 5, 22}, {"1", "2", "+", "4", "5", "="}},
+        {"tape edits follow the keys", {41, 1, 41, 42, 43}, {"1", del, empty, "0"}},
+        {"an input of fewer keys", {3, 2, 3, 4, 5}, {"2", del, empty, "0"}},
+        {"more keys than there are", {255, 0, 40}, {"0", "hex"}},
+        {"only the count", {41}, {}},
+        {"nothing", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sorbel::EngineInputSteps(c.bytes.data(), c.bytes.size()), c.steps) << c.name;
+    }
 }
 
 }  // namespace
