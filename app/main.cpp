@@ -12,10 +12,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorbeldentaku.sorbel"));
     sorbel::toolkit::InitialiseToolkit();
 
+    // The colours of the main window, for the whole run: read at start-up,
+    // written by the colour window.
+    sorbel::ColorTable colorTable;
     sorbel::Form1::Options options;
-    options.loadColorTable = [](sorbel::Form1& form) { sorbel::LoadColorTable(form); };
+    options.loadColorTable = [&colorTable](sorbel::Form1& form) { sorbel::LoadColorTable(form, colorTable); };
     sorbel::Form1 form1(std::move(options));
-    sorbel::InstallColorSettings(form1);
+    sorbel::InstallColorSettings(form1, colorTable);
     sorbel::InstallAccessoryWindows(form1);
     // Ending the program closes every window with it; nothing is asked or saved.
     QObject::connect(&form1, &sorbel::Form1::EndProgram, &app, &QCoreApplication::quit);

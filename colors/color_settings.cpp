@@ -15,8 +15,6 @@
 
 namespace sorbel {
 
-ColorSlots ColorTable;
-
 namespace {
 
 const QString kFileName = QStringLiteral("color.ini");
@@ -83,9 +81,9 @@ constexpr std::array kSwatchProperties = std::to_array<SlotProperty>({
 });
 
 template <class FindControl>
-bool ApplyColors(std::span<const SlotProperty> properties, const FindControl& find) {
+bool ApplyColors(const ColorTable& table, std::span<const SlotProperty> properties, const FindControl& find) {
     for (const SlotProperty& p : properties) {
-        const std::int32_t value = ColorTable(p.slot);
+        const std::int32_t value = table(p.slot);
         QWidget* control = find(p);
         if (control == nullptr || !colors::SurfaceAccepts(value)) return false;
         if (p.property == Property::Fore) {
@@ -113,26 +111,26 @@ QString AppFolder() {
     return AppFolderFor(folder, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
 }
 
-void LoadColorTable(Form1& form1, const QString& folder) {
+void LoadColorTable(Form1& form1, ColorTable& table, const QString& folder) {
     const std::optional<std::vector<std::int32_t>> values = ReadColorFileAt(folder + kFileName);
     if (!values) return;
-    for (std::size_t i = 0; i < values->size(); ++i) ColorTable(static_cast<int>(i) + 1) = (*values)[i];
-    if (values->size() == colors::kSlotCount) ApplyColorsToCalculator(form1);
+    for (std::size_t i = 0; i < values->size(); ++i) table(static_cast<int>(i) + 1) = (*values)[i];
+    if (values->size() == colors::kSlotCount) ApplyColorsToCalculator(form1, table);
 }
 
-bool ApplyColorsToCalculator(Form1& form1) {
-    return ApplyColors(kCalculatorProperties, [&form1](const SlotProperty& p) -> QWidget* {
+bool ApplyColorsToCalculator(Form1& form1, const ColorTable& table) {
+    return ApplyColors(table, kCalculatorProperties, [&form1](const SlotProperty& p) -> QWidget* {
         if (p.control == "Form1") return form1.centralWidget();
         return form1.Controls().Find(p.control, p.index);
     });
 }
 
-bool ApplyColorsToSwatches(Form5& form5) {
-    return ApplyColors(kSwatchProperties,
+bool ApplyColorsToSwatches(Form5& form5, const ColorTable& table) {
+    return ApplyColors(table, kSwatchProperties,
                        [&form5](const SlotProperty& p) { return form5.Controls().Find(p.control, p.index); });
 }
 
-bool SaveColorTable(int changedSlot, const QString& folder) {
+bool SaveColorTable(const ColorTable& table, int changedSlot, const QString& folder) {
     if (changedSlot < 1 || changedSlot > colors::kSlotCount) return false;
     // The configuration folder may not exist before the first save.
     if (!QDir().mkpath(folder)) return false;
@@ -142,9 +140,9 @@ bool SaveColorTable(int changedSlot, const QString& folder) {
     // while holding it) does not stop the save.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.tryLock(kLockWaitMs);
-    colors::ColorValues values = ColorTable.Values();
+    colors::ColorValues values = table.Values();
     if (const auto onDisk = ReadColorFileAt(path)) std::copy(onDisk->begin(), onDisk->end(), values.begin());
-    values[static_cast<std::size_t>(changedSlot - 1)] = ColorTable(changedSlot);
+    values[static_cast<std::size_t>(changedSlot - 1)] = table(changedSlot);
     return ReplaceFileWhole(path, colors::ColorFileText(values));
 }
 
@@ -157,11 +155,11 @@ std::optional<QColor> PlatformColorChooser(QWidget* parent, const QColor& start)
     return dialog.selectedColor();
 }
 
-void InstallColorSettings(Form1& form1, ColorSettingsOptions options) {
-    QObject::connect(form1.MenuCommand("Color"), &QAction::triggered, &form1, [&form1, options] {
+void InstallColorSettings(Form1& form1, ColorTable& table, ColorSettingsOptions options) {
+    QObject::connect(form1.MenuCommand("Color"), &QAction::triggered, &form1, [&form1, &table, options] {
         // Created afresh at every opening, and gone when closed.
-        Form5 form5(form1, options);
-        ApplyColorsToSwatches(form5);
+        Form5 form5(form1, table, options);
+        ApplyColorsToSwatches(form5, table);
         form5.exec();
     });
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <array>
 
+#include "color_settings.h"
 #include "form1.h"
 #include "form1_picture.h"
 #include "form5_design.h"
@@ -59,10 +60,11 @@ int ForeOrBack(const Swatch& s, int index) { return s.foreOrBack == kElement ? E
 
 }  // namespace
 
-Form5::Form5(Form1& form1, ColorSettingsOptions options)
+Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
     : QDialog(&form1, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
       form1_(form1),
+      table_(table),
       options_(std::move(options)),
       scale_(form1.DesignScale()) {
     const Form5Design& design = Form5Window();
@@ -117,10 +119,10 @@ void Form5::ColorChange(QWidget* dest2, int foreOrBack, int colorNo) {
     }
     const std::optional<QColor> chosen = options_.chooser(this, start);
     if (!chosen || !chosen->isValid()) return;  // cancelled: nothing changes, nothing is saved
-    ColorTable(colorNo) = TableValueOf(*chosen);
-    ApplyColorsToSwatches(*this);
-    ApplyColorsToCalculator(form1_);
-    SaveColorTable(colorNo, options_.folder);
+    table_(colorNo) = TableValueOf(*chosen);
+    ApplyColorsToSwatches(*this, table_);
+    ApplyColorsToCalculator(form1_, table_);
+    SaveColorTable(table_, colorNo, options_.folder);
 }
 
 void Form5::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-#include "color_settings.h"
+#include "color_table.h"
+#include "color_window_options.h"
 #include "toolkit/control_table.h"
 #include "toolkit/units.h"
 
@@ -16,7 +17,8 @@ class Form1;
 class Form5 : public QDialog {
     Q_OBJECT
 public:
-    Form5(Form1& form1, ColorSettingsOptions options);
+    // `table` is the program's colour table, which the window writes.
+    Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options);
 
     const toolkit::ControlSet& Controls() const { return controls_; }
 
@@ -34,6 +36,7 @@ private:
     void NameSwatches();
 
     Form1& form1_;
+    ColorTable& table_;
     ColorSettingsOptions options_;
     toolkit::Scale scale_;
     toolkit::ControlSet controls_;

@@ -58,9 +58,12 @@ Q_DECLARE_METATYPE(sorbel::colors::ColorValues)
 class ColorSaveTest : public QObject {
     Q_OBJECT
 
+    // The program's colour table, as the program owns it.
+    ColorTable table_;
+
 private slots:
     void init() {
-        ColorTable.SetValues(colors::kDesignColors);
+        table_.SetValues(colors::kDesignColors);
         QVERIFY(dir_.isValid());
         folder_ = dir_.path() + QStringLiteral("/case%1/").arg(++case_);
         QVERIFY(QDir().mkpath(folder_));
@@ -99,9 +102,9 @@ private slots:
         QFETCH(int, slot);
         QFETCH(colors::ColorValues, expected);
         if (!file.isNull()) QVERIFY(WriteAll(folder_ + "color.ini", file));
-        ColorTable(slot) = 0x00A0B0C0;
+        table_(slot) = 0x00A0B0C0;
 
-        QVERIFY(SaveColorTable(slot, folder_));
+        QVERIFY(SaveColorTable(table_, slot, folder_));
         QCOMPARE(ReadAll(folder_ + "color.ini"), FileText(expected));
         // Neither the replacement nor the lock leaves anything beside it.
         QCOMPARE(QDir(folder_).entryList(QDir::Files | QDir::Hidden), QStringList{"color.ini"});
@@ -113,8 +116,8 @@ private slots:
         colors::ColorValues second = colors::kDesignColors;
         const auto choose = [this](colors::ColorValues& own, int slot, std::int32_t value) {
             own[static_cast<std::size_t>(slot - 1)] = value;
-            ColorTable.SetValues(own);
-            return SaveColorTable(slot, folder_);
+            table_.SetValues(own);
+            return SaveColorTable(table_, slot, folder_);
         };
         QVERIFY(choose(first, 1, 0x0000AA));
         QVERIFY(choose(second, 2, 0x00BB00));
@@ -133,8 +136,8 @@ private slots:
     void aLockHeldTooLongDoesNotStopTheSave() {
         QLockFile other(folder_ + "color.ini.lock");
         QVERIFY(other.tryLock(0));
-        ColorTable(5) = 0x123456;
-        QVERIFY(SaveColorTable(5, folder_));
+        table_(5) = 0x123456;
+        QVERIFY(SaveColorTable(table_, 5, folder_));
         QCOMPARE(ReadAll(folder_ + "color.ini"), FileText(With(colors::kDesignColors, 5, 0x123456)));
     }
 
@@ -149,20 +152,20 @@ private slots:
         QFETCH(int, roomBytes);
         const QByteArray previous = Lines(DistinctColors(), 15);
         QVERIFY(WriteAll(folder_ + "color.ini", previous));
-        ColorTable.SetValues(DistinctColors());
-        ColorTable(6) = 0x00654321;
+        table_.SetValues(DistinctColors());
+        table_(6) = 0x00654321;
         bool saved = true;
         {
             FileSizeLimit full(static_cast<rlim_t>(roomBytes));
             QVERIFY(full.Ok());
-            saved = SaveColorTable(6, folder_);
+            saved = SaveColorTable(table_, 6, folder_);
         }
         QVERIFY(!saved);
         QCOMPARE(ReadAll(folder_ + "color.ini"), previous);
         QCOMPARE(QDir(folder_).entryList(QDir::Files | QDir::Hidden), QStringList{"color.ini"});
         // The running program keeps the choice; the next save with room writes it.
-        QCOMPARE(ColorTable(6), 0x00654321);
-        QVERIFY(SaveColorTable(6, folder_));
+        QCOMPARE(table_(6), 0x00654321);
+        QVERIFY(SaveColorTable(table_, 6, folder_));
         QCOMPARE(ReadAll(folder_ + "color.ini"), FileText(With(DistinctColors(), 6, 0x00654321)));
     }
 
@@ -180,30 +183,30 @@ private slots:
                                                          : Lines(DistinctColors(), 15);
         if (target != "gone") QVERIFY(WriteAll(targetPath, content));
         QVERIFY(QFile::link(targetPath, folder_ + "color.ini"));
-        ColorTable(1) = 0x00ABCDEF;
+        table_(1) = 0x00ABCDEF;
 
-        QVERIFY(!SaveColorTable(1, folder_));
+        QVERIFY(!SaveColorTable(table_, 1, folder_));
         QCOMPARE(QFileInfo(folder_ + "color.ini").symLinkTarget(), targetPath);
         if (target == "gone") {
             QVERIFY(!QFileInfo::exists(targetPath));
         } else {
             QCOMPARE(ReadAll(targetPath), content);
         }
-        QCOMPARE(ColorTable(1), 0x00ABCDEF);
+        QCOMPARE(table_(1), 0x00ABCDEF);
     }
 
     void savingWhereNothingCanBeWrittenKeepsTheTable() {
         const QString blocker = folder_ + "not-a-folder";
         QVERIFY(WriteAll(blocker, "x"));
-        ColorTable(3) = 0x123456;
-        QVERIFY(!SaveColorTable(3, blocker + "/sorbel/"));
-        QCOMPARE(ColorTable(3), 0x123456);
+        table_(3) = 0x123456;
+        QVERIFY(!SaveColorTable(table_, 3, blocker + "/sorbel/"));
+        QCOMPARE(table_(3), 0x123456);
         QCOMPARE(ReadAll(blocker), QByteArray("x"));
     }
 
     void savingIntoAFolderThatIsNotThereYetMakesIt() {
         const QString folder = folder_ + "config/sorbel/";
-        QVERIFY(SaveColorTable(2, folder));
+        QVERIFY(SaveColorTable(table_, 2, folder));
         QCOMPARE(ReadAll(folder + "color.ini"), FileText(colors::kDesignColors));
     }
 

@@ -36,8 +36,11 @@ Q_DECLARE_METATYPE(sorbel::colors::ColorValues)
 class ColorSettingsTest : public QObject {
     Q_OBJECT
 
+    // The program's colour table, as the program owns it.
+    ColorTable table_;
+
 private slots:
-    void init() { ColorTable.SetValues(colors::kDesignColors); }
+    void init() { table_.SetValues(colors::kDesignColors); }
 
     void tableStartsFromTheMainWindowsDesignColours() {
         Form1 form1;
@@ -86,10 +89,10 @@ private slots:
         if (!file.isNull()) QVERIFY(WriteAll(folder + "color.ini", file));
 
         Form1::Options options;
-        options.loadColorTable = [&folder](Form1& form) { LoadColorTable(form, folder); };
+        options.loadColorTable = [this, &folder](Form1& form) { LoadColorTable(form, table_, folder); };
         Form1 form1(std::move(options));
 
-        QCOMPARE(ColorTable.Values(), table);
+        QCOMPARE(table_.Values(), table);
         for (const PaintedProperty& p : kForm1Properties) {
             const auto* control = form1.findChild<QWidget*>(QString::fromLatin1(p.objectName));
             const std::int32_t expected = p.slot <= paintedSlots ? table[static_cast<std::size_t>(p.slot - 1)]
@@ -139,9 +142,9 @@ private slots:
                  qPrintable(QStringLiteral("%1 bytes read").arg(bytes)));
 
         Form1::Options options;
-        options.loadColorTable = [&folder](Form1& form) { LoadColorTable(form, folder); };
+        options.loadColorTable = [this, &folder](Form1& form) { LoadColorTable(form, table_, folder); };
         Form1 form1(std::move(options));
-        QCOMPARE(ColorTable.Values(), colors::kDesignColors);
+        QCOMPARE(table_.Values(), colors::kDesignColors);
     }
 
     void appFolder_data() {
@@ -207,15 +210,15 @@ private slots:
 
     void refusedValuesEndThePassWhereTheyStand() {
         Form1 form1;
-        ColorTable.SetValues(DistinctColors());
-        ColorTable(9) = 0x1000000;
-        QVERIFY(!ApplyColorsToCalculator(form1));
+        table_.SetValues(DistinctColors());
+        table_(9) = 0x1000000;
+        QVERIFY(!ApplyColorsToCalculator(form1, table_));
         const auto* text2 = form1.findChild<QWidget*>("Text2_0");
         const auto* label3 = form1.findChild<QWidget*>("Label3_1");
         QCOMPARE(ShownColor(label3, false), ColorFromTable(DistinctColors()[7]));
         QCOMPARE(ShownColor(text2, true), ColorFromTable(colors::kDesignColors[8]));
-        ColorTable(9) = 0;
-        QVERIFY(ApplyColorsToCalculator(form1));
+        table_(9) = 0;
+        QVERIFY(ApplyColorsToCalculator(form1, table_));
         QCOMPARE(ShownColor(text2, true), QColor(Qt::black));
     }
 };

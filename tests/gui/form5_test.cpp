@@ -99,6 +99,8 @@ std::optional<QRect> DesignRect(const QString& objectName) {
 class Form5Test : public QObject {
     Q_OBJECT
 
+    // The program's colour table, as the program owns it.
+    ColorTable table_;
     QTemporaryDir dir_;
     QString folder_;
     std::unique_ptr<Form1> form1_;
@@ -113,7 +115,7 @@ class Form5Test : public QObject {
 
 private slots:
     void init() {
-        ColorTable.SetValues(colors::kDesignColors);
+        table_.SetValues(colors::kDesignColors);
         folder_ = dir_.path() + "/run" + QString::number(QRandomGenerator::global()->generate()) + "/";
         QVERIFY(QDir().mkpath(folder_));
         chooser_ = {};
@@ -126,7 +128,7 @@ private slots:
     void cleanup() { form1_.reset(); }
 
     void windowIsLaidOutAsDesigned() {
-        Form5 form5(*form1_, Options());
+        Form5 form5(*form1_, table_, Options());
         const toolkit::Scale scale(96);
         QCOMPARE(form5.windowTitle(), QStringLiteral("Color変換"));
         QCOMPARE(form5.size(), QSize(scale.Pixels(5088), scale.Pixels(3936)));
@@ -208,7 +210,7 @@ private slots:
             {"Label8", "画面 背景色"},           {"Label9_0", "演算回数 文字色"},
             {"Label9_1", "演算回数 背景色"},
         });
-        Form5 form5(*form1_, Options());
+        Form5 form5(*form1_, table_, Options());
         QCOMPARE(kNames.size(), kSwatchClicks.size());
         for (const Named& n : kNames) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(In(form5, n.swatch));
@@ -235,8 +237,8 @@ private slots:
             const QColor marker(10 + static_cast<int>(i), 20, 30);
             kForm1Properties[i].fore ? toolkit::SetForeColor(control, marker) : toolkit::SetBackColor(control, marker);
         }
-        Form5 form5(*form1_, Options());
-        ApplyColorsToSwatches(form5);
+        Form5 form5(*form1_, table_, Options());
+        ApplyColorsToSwatches(form5, table_);
         form5.show();
         const QColor chosen(0x12, 0x34, 0x56);
         chooser_.answers = {chosen};
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(chooser_.starts[0], start);
         colors::ColorValues expected = colors::kDesignColors;
         expected[static_cast<std::size_t>(c.slot - 1)] = 0x563412;
-        QCOMPARE(ColorTable.Values(), expected);
+        QCOMPARE(table_.Values(), expected);
         for (const PaintedProperty& p : kForm1Properties) {
             if (p.slot == c.slot) QCOMPARE(ShownColor(In(*form1_, p.objectName), p.fore), chosen);
         }
@@ -256,7 +258,7 @@ private slots:
     }
 
     void theSameColourAgainStillRewritesTheFile() {
-        Form5 form5(*form1_, Options());
+        Form5 form5(*form1_, table_, Options());
         chooser_.answers = {ColorFromTable(colors::kDesignColors[0])};
         QVERIFY(!QFileInfo::exists(folder_ + "color.ini"));
         QTest::mouseClick(In(form5, "Label1_0"), Qt::LeftButton);
@@ -264,8 +266,8 @@ private slots:
     }
 
     void cancellingChangesNothing() {
-        ColorTable.SetValues(DistinctColors());
-        QVERIFY(ApplyColorsToCalculator(*form1_));
+        table_.SetValues(DistinctColors());
+        QVERIFY(ApplyColorsToCalculator(*form1_, table_));
         const QString file = folder_ + "color.ini";
         QVERIFY(WriteAll(file, "hand made\r\n"));
         const QDateTime old = QDateTime::currentDateTime().addDays(-3);
@@ -274,8 +276,8 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
-        Form5 form5(*form1_, Options());
-        ApplyColorsToSwatches(form5);
+        Form5 form5(*form1_, table_, Options());
+        ApplyColorsToSwatches(form5, table_);
         form5.show();
         const QImage windowBefore = form1_->grab().toImage();
         const QImage swatchesBefore = form5.grab().toImage();
@@ -283,7 +285,7 @@ private slots:
         for (const SwatchCase& c : kSwatchClicks) QTest::mouseClick(In(form5, c.swatch), Qt::LeftButton);
 
         QCOMPARE(chooser_.starts.size(), kSwatchClicks.size());
-        QCOMPARE(ColorTable.Values(), DistinctColors());
+        QCOMPARE(table_.Values(), DistinctColors());
         QCOMPARE(form1_->grab().toImage(), windowBefore);
         QCOMPARE(form5.grab().toImage(), swatchesBefore);
         QCOMPARE(ReadAll(file), QByteArray("hand made\r\n"));
@@ -293,18 +295,18 @@ private slots:
     void anUnwritableFolderKeepsTheColourForTheSession() {
         const QString blocker = dir_.path() + "/plain-file";
         QVERIFY(WriteAll(blocker, "x"));
-        Form5 form5(*form1_, ColorSettingsOptions{blocker + "/sorbel/", chooser_.Chooser()});
+        Form5 form5(*form1_, table_, ColorSettingsOptions{blocker + "/sorbel/", chooser_.Chooser()});
         chooser_.answers = {QColor(1, 2, 3)};
         QTest::mouseClick(In(form5, "Label8"), Qt::LeftButton);
-        QCOMPARE(ColorTable(13), 0x030201);
+        QCOMPARE(table_(13), 0x030201);
         QCOMPARE(ShownColor(In(*form1_, "Form1Client"), false), QColor(1, 2, 3));
         QCOMPARE(ShownColor(In(form5, "Label8"), false), QColor(1, 2, 3));
         QCOMPARE(ReadAll(blocker), QByteArray("x"));
     }
 
     void theMenuCommandOpensTheWindowModallyAndOkClosesIt() {
-        InstallColorSettings(*form1_, Options());
-        ColorTable(5) = 0x00FF00;
+        InstallColorSettings(*form1_, table_, Options());
+        table_(5) = 0x00FF00;
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
             auto* form5 = qobject_cast<Form5*>(QApplication::activeModalWidget());
