@@ -15,6 +15,7 @@
 #include "toolkit/long_line_box.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
+#include "toolkit/window_frame.h"
 #include "window_display.h"
 
 namespace sorbel {
@@ -39,9 +40,8 @@ Form1::Form1(Options options)
 
     const QRect area = scale_.Pixels(design.rect);
     move(area.topLeft());
-    // Fixed, so that no window manager offers to resize or maximise it: the
-    // controls would stay in the corner of a larger window.
-    setFixedSize(area.width(), area.height() + menuBar()->sizeHint().height());
+    // Sizable where that cannot lead to maximising, never maximised.
+    toolkit::FrameMainWindow(this, QSize(area.width(), area.height() + menuBar()->sizeHint().height()));
 
     display_ = std::make_unique<WindowDisplay>(controls_);
     calculator_ = std::make_unique<Calculator>(*display_);

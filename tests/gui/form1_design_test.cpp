@@ -120,8 +120,9 @@ void Form1DesignTest::windowCannotBeMaximised() {
     QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-// Equal smallest and largest sizes are what every window manager reads, also
-// one that ignores the title-bar buttons asked for.
+// Where a window manager frames the window (X11; on Wayland it is sizable, see
+// form1_wayland_test): equal smallest and largest sizes are what every window
+// manager reads, also one that ignores the title-bar buttons asked for.
 void Form1DesignTest::windowKeepsItsSize() {
     auto form = OpenForm1(Form1::Options{{}, 120.0});
     QVERIFY(form);

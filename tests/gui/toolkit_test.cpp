@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 #include <array>
 
@@ -14,7 +15,9 @@
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/menu_table.h"
+#include "title_caption.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/title_bar.h"
 #include "toolkit/units.h"
 
 using namespace sorbel::toolkit;
@@ -45,6 +48,9 @@ private slots:
     void longLineIsReadableByScreenReaders();
     void announcerIsHeardButNeverSeen();
     void programIcon();
+    void titleBarOffersMinimiseAndCloseOnly();
+    void titleBarRepaintsTheTitleAlone();
+    void titleBarShowsTheClockWhole();
 };
 
 void ToolkitTest::twipsToPixels_data() {
@@ -328,6 +334,86 @@ void ToolkitTest::programIcon() {
         for (int x = 0; x < 32; ++x) black += icon.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
     }
     QVERIFY2(black > 60 && black < 400, qPrintable(QString::number(black)));
+}
+
+namespace {
+
+// Counts the paint events a widget gets and keeps the last one's region.
+struct PaintRecorder : QObject {
+    int count = 0;
+    QRegion region;
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            region = static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void ToolkitTest::titleBarOffersMinimiseAndCloseOnly() {
+    QWidget window;
+    window.resize(420, 300);
+    auto* bar = new TitleBar(&window);
+    QStringList buttons;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+        buttons << button->objectName();
+        // The focus stays with the window's controls.
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!button->accessibleName().isEmpty());
+    }
+    QCOMPARE(buttons, QStringList({QStringLiteral("TitleBarMinimise"), QStringLiteral("TitleBarClose")}));
+    QCOMPARE(bar->geometry(), QRect(0, 0, 420, bar->Height()));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(600, 300);
+    QCOMPARE(bar->width(), 600);
+    // Close sits at the right end, minimise just left of it.
+    const auto* close = bar->findChild<QToolButton*>(QStringLiteral("TitleBarClose"));
+    const auto* minimise = bar->findChild<QToolButton*>(QStringLiteral("TitleBarMinimise"));
+    QVERIFY(close->geometry().right() < 600 && close->geometry().right() > 590);
+    QCOMPARE(minimise->geometry().right() + 1, close->x());
+    QVERIFY(bar->TitleRect().right() < minimise->x());
+
+    QTest::mouseClick(bar->findChild<QToolButton*>(QStringLiteral("TitleBarClose")), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+// The title clock rewrites the title every second: what is repainted then is
+// the title's own strip, not the bar, let alone the window.
+void ToolkitTest::titleBarRepaintsTheTitleAlone() {
+    QWidget window;
+    window.resize(420, 300);
+    auto* bar = new TitleBar(&window);
+    auto* control = new QWidget(&window);
+    control->setGeometry(0, bar->Height(), 420, 100);
+    window.setWindowTitle(QStringLiteral("12:00:00"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    PaintRecorder barPaints(bar);
+    PaintRecorder controlPaints(control);
+
+    window.setWindowTitle(QStringLiteral("12:00:01"));
+    QTRY_COMPARE(barPaints.count, 1);
+    QCOMPARE(barPaints.region, QRegion(bar->TitleRect()));
+    QTest::qWait(50);
+    QCOMPARE(barPaints.count, 1);
+    QCOMPARE(controlPaints.count, 0);
+}
+
+// At the design width (420 pixels at 96 dpi) the whole clock caption fits,
+// seconds included, in the toolkit's standard font.
+void ToolkitTest::titleBarShowsTheClockWhole() {
+    QWidget window;
+    window.resize(420, 300);
+    auto* bar = new TitleBar(&window);
+    const QString caption = sorbel::ClockCaption(QStringLiteral("Version 0.9"), QTime(23, 59, 59));
+    QVERIFY2(bar->fontMetrics().horizontalAdvance(caption) <= bar->TitleRect().width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(bar->fontMetrics().horizontalAdvance(caption)).arg(bar->TitleRect().width())));
 }
 
 SORBEL_GUI_TEST_MAIN(ToolkitTest)

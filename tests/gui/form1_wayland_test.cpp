@@ -1,0 +1,106 @@
+// Form1 as a Wayland compositor shows it: run natively on Qt's wayland
+// platform by form1_wayland.sh, inside the weston the script starts.
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include "gui_test_support.h"
+#include "toolkit/title_bar.h"
+
+using sorbel::Form1;
+using sorbel::test::Control;
+
+namespace {
+
+// Remembers whether the window was ever maximised.
+struct StateRecorder : QObject {
+    bool maximised = false;
+    explicit StateRecorder(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && window_->windowState().testFlag(Qt::WindowMaximized))
+            maximised = true;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+std::unique_ptr<Form1> ShownForm1() {
+    auto form = std::make_unique<Form1>(Form1::Options{{}, 96.0});
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    return form;
+}
+
+}  // namespace
+
+class Form1WaylandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ownTitleBarWithMinimiseAndCloseOnly();
+    void aMaximiseIsUndone();
+    void resizingKeepsEveryControlInPlace();
+};
+
+void Form1WaylandTest::initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland")); }
+
+void Form1WaylandTest::ownTitleBarWithMinimiseAndCloseOnly() {
+    auto form = ShownForm1();
+    QVERIFY(form);
+    // Qt's own decoration, which always draws a maximise button, is off.
+    QCOMPARE(form->windowHandle()->frameMargins(), QMargins());
+    const auto* bar = form->findChild<sorbel::toolkit::TitleBar*>();
+    QVERIFY(bar != nullptr);
+    QStringList buttons;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>()) buttons << button->objectName();
+    QCOMPARE(buttons, QStringList({QStringLiteral("TitleBarMinimise"), QStringLiteral("TitleBarClose")}));
+    // The bar sits above the menu bar; the client area keeps its design size.
+    QCOMPARE(bar->geometry(), QRect(0, 0, form->width(), bar->Height()));
+    QCOMPARE(form->menuBar()->y(), bar->Height());
+    QCOMPARE(form->centralWidget()->size(), QSize(420, 292));
+    QCOMPARE(form->size(), QSize(420, 292 + form->menuBar()->height() + bar->Height()));
+}
+
+// What the compositor does on its own maximise key (weston's Super+Shift+M)
+// is what it does on this request: the window must come back at once, at
+// its size, and stay connected.
+void Form1WaylandTest::aMaximiseIsUndone() {
+    auto form = ShownForm1();
+    QVERIFY(form);
+    const QSize designed = form->size();
+    StateRecorder states(form.get());
+    form->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(states.maximised);
+    QTRY_VERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
+    QTRY_COMPARE(form->size(), designed);
+    // A compositor that still took it for maximised would say so again, or
+    // end the connection over the size.
+    QTest::qWait(500);
+    QCOMPARE(form->windowState() & Qt::WindowMaximized, Qt::WindowStates());
+    QCOMPARE(form->size(), designed);
+    QVERIFY(form->windowHandle()->isExposed());
+}
+
+// Enlarged, the window shows more of its back colour; never smaller than designed.
+void Form1WaylandTest::resizingKeepsEveryControlInPlace() {
+    auto form = ShownForm1();
+    QVERIFY(form);
+    const QSize designed = form->size();
+    QCOMPARE(form->minimumSize(), designed);
+    QVERIFY(form->maximumSize().width() > 4000);
+    const QRect label1 = Control(*form, "Label1")->geometry();
+    const QRect keypad = Control(*form, "Frame1")->geometry();
+    form->resize(designed + QSize(120, 90));
+    QTRY_COMPARE(form->size(), designed + QSize(120, 90));
+    QCOMPARE(form->centralWidget()->size(), QSize(540, 382));
+    QCOMPARE(Control(*form, "Label1")->geometry(), label1);
+    QCOMPARE(Control(*form, "Frame1")->geometry(), keypad);
+    form->resize(designed - QSize(50, 50));
+    QTRY_COMPARE(form->size(), designed);
+}
+
+SORBEL_GUI_TEST_MAIN(Form1WaylandTest)
+#include "form1_wayland_test.moc"

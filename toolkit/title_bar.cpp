@@ -1,0 +1,116 @@
+#include "title_bar.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+
+namespace sorbel::toolkit {
+namespace {
+
+constexpr int kPadding = 4;
+constexpr int kIconSize = 20;
+constexpr QSize kButtonSize(26, 22);
+
+}  // namespace
+
+TitleBar::TitleBar(QWidget* window) : QWidget(window), window_(window) {
+    setObjectName(QStringLiteral("TitleBar"));
+    // The bar is the window's own frame: it must never hold the focus, which
+    // belongs to the window's controls.
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    minimise_ = AddButton("TitleBarMinimise", QStringLiteral("最小化"), QStyle::SP_TitleBarMinButton);
+    close_ = AddButton("TitleBarClose", QStringLiteral("閉じる"), QStyle::SP_TitleBarCloseButton);
+    connect(minimise_, &QToolButton::clicked, window_, &QWidget::showMinimized);
+    connect(close_, &QToolButton::clicked, window_, &QWidget::close);
+    window_->installEventFilter(this);
+    setGeometry(0, 0, window_->width(), Height());
+    PlaceButtons();
+}
+
+QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName, int standardIcon) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(true);
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
+    button->setFixedSize(kButtonSize);
+    return button;
+}
+
+int TitleBar::Height() const { return std::max(28, fontMetrics().height() + 2 * kPadding + 4); }
+
+QRect TitleBar::TitleRect() const {
+    const int left = kPadding + kIconSize + 2 * kPadding;
+    return QRect(left, 0, minimise_->x() - kPadding - left, Height() - 1);
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            // Once a second for the title clock: repaint the words alone.
+            if (window_->windowTitle() != paintedTitle_) update(TitleRect());
+            break;
+        case QEvent::ActivationChange:
+        case QEvent::WindowIconChange:
+            update();
+            break;
+        case QEvent::Resize:
+            setGeometry(0, 0, window_->width(), Height());
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TitleBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceButtons();
+}
+
+// Also called directly: a widget not yet shown gets no resize events.
+void TitleBar::PlaceButtons() {
+    const int top = (Height() - kButtonSize.height()) / 2;
+    close_->move(width() - kPadding - kButtonSize.width(), top);
+    minimise_->move(close_->x() - kButtonSize.width(), top);
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+
+    const QIcon icon = window_->windowIcon();
+    icon.paint(&painter, QRect(kPadding + kPadding / 2, (Height() - 1 - kIconSize) / 2, kIconSize, kIconSize));
+
+    const bool active = window_->isActiveWindow();
+    painter.setPen(palette().color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    paintedTitle_ = window_->windowTitle();
+    // Squeezed in the middle if ever it must be, so both the name and the
+    // end of the title, where the clock is, stay readable.
+    const QRect area = TitleRect();
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(paintedTitle_, Qt::ElideMiddle, area.width()));
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+    // The display system moves the window; double clicks do nothing, since
+    // the window is never maximised.
+    if (event->button() == Qt::LeftButton && window_->windowHandle() != nullptr) {
+        window_->windowHandle()->startSystemMove();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace sorbel::toolkit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace sorbel::toolkit {
+
+// Frames a main window of `size` (its client area with any menu bar) so that
+// it offers close and minimise and is never maximised:
+// - On Wayland it is sizable from `size` up and draws its own TitleBar, since
+//   Qt's own client-side decoration there always draws a maximise button and
+//   cuts a long title, in its fixed font, short of the clock. A maximise the
+//   compositor does anyway (by a key of its own) is undone at once. It must
+//   be sizable there: a compositor that maximises a fixed-size window ends
+//   the program for not taking the maximised size.
+// - Elsewhere (X11) it stays fixed at `size`, since window managers such as
+//   openbox maximise every resizable window, whatever its hints say.
+// Call once, before the window is first shown.
+void FrameMainWindow(QWidget* window, QSize size);
+
+// Whether FrameMainWindow draws the title bar itself on this display system.
+bool DrawsOwnTitleBar();
+
+}  // namespace sorbel::toolkit
