@@ -2,11 +2,20 @@
 # Builds the Debian package from the build folder, as `cpack -G DEB` does, and
 # checks it as the archive would: one package with the right fields, only
 # files under /usr, and nothing lintian calls an error or a warning.
-#   deb_package_test.sh <build folder> <scratch folder> <version>
+#   deb_package_test.sh <build folder> <scratch folder> <version> <configured install prefix>
 set -uo pipefail
-build=$1 scratch=$2 version=$3
+build=$1 scratch=$2 version=$3 prefix=$4
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# A package installs under /usr, and its program must know that folder as its
+# own: packaging a build configured for another prefix would ship a program
+# that saves its colours beside itself.
+if [ "${prefix%/}" != /usr ]; then
+  echo "SKIP: the build is configured for $prefix, a Debian package for /usr;" \
+    "configure with -DCMAKE_INSTALL_PREFIX=/usr to build and check the package"
+  exit 77
+fi
 
 rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1; then
