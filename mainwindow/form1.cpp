@@ -95,16 +95,35 @@ void Form1::PressKey(const KeyRow& key) {
     TellScreenReaders(key, outcome, display_->TakeChanges());
 }
 
-// A screen reader speaks only the focused key, which is always "＝", so what
-// a key shows in the value display is announced. Not the operand's echo of a
-// digit it took: the reader has already said the character typed. A digit
-// the operand refuses shows the refusal instead, which is news.
+// A screen reader speaks only the focused key, which is always "＝", so
+// what a key changed on screen is announced, once: the value display's new
+// text; else a memory display that changed; else a refusal that shows only
+// in the key display. Not the operand's echo of a digit it took: the reader
+// has already said the character typed. A digit the operand refuses shows
+// the refusal instead, which is news.
 void Form1::TellScreenReaders(const KeyRow& key, Outcome outcome, const DisplayChanges& changed) {
-    if (!changed.value) return;
-    if (IsDigitKey(key) && outcome == Outcome::Accepted) return;
-    const QString text = display_->ValueText();
-    // All clear empties the display: there is nothing to say.
-    if (!text.isEmpty()) announcer_->Announce(text);
+    if (changed.value) {
+        if (IsDigitKey(key) && outcome == Outcome::Accepted) return;
+        const QString text = display_->ValueText();
+        // All clear empties the display: there is nothing to say.
+        if (!text.isEmpty()) announcer_->Announce(text);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(changed.memory.size()); ++i) {
+        if (!changed.memory[static_cast<std::size_t>(i)]) continue;
+        const QString text = display_->MemoryText(i);
+        // An emptied display says nothing; the key that emptied it does.
+        announcer_->Announce(text.isEmpty() ? toolkit::ToQString(key.caption)
+                                            : MemoryCaption(i) + QLatin1Char(' ') + text);
+        return;
+    }
+    if (outcome == Outcome::Refused && changed.key) announcer_->Announce(display_->KeyText());
+}
+
+// "M1" or "M2", as the window shows it beside the memory's display.
+QString Form1::MemoryCaption(int index) const {
+    const auto* caption = controls_.Get<toolkit::Label>(form1::kMemoryCaptions, index);
+    return caption != nullptr ? caption->text() : QString();
 }
 
 void Form1::RouteKeys() {

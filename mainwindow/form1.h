@@ -66,6 +66,7 @@ private:
     void PressKey(const KeyRow& key);
     void FocusEqualsKey();
     void TellScreenReaders(const KeyRow& key, Outcome outcome, const DisplayChanges& changed);
+    QString MemoryCaption(int index) const;
 
     toolkit::Scale scale_;
     QWidget* client_;

@@ -58,7 +58,9 @@ void WindowDisplay::ClearTape() { tape_->Clear(); }
 void WindowDisplay::SetMemoryText(int index, std::string_view text) {
     if (index < 0 || static_cast<std::size_t>(index) >= memory_.size()) return;
     const auto i = static_cast<std::size_t>(index);
-    memory_[i]->setText(ToQString(text));
+    const QString shown = ToQString(text);
+    if (memory_[i]->text() == shown) return;
+    memory_[i]->setText(shown);
     changes_.memory[i] = true;
 }
 

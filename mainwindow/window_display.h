@@ -9,8 +9,10 @@
 
 namespace sorbel {
 
-// Which displays a key gave new content, the same text again included: the
-// answer of a second calculation is news even when it equals the first.
+// What a key changed on screen. The value and key displays count when they
+// were given a text, the same one again included: the answer of a second
+// calculation is news even when it equals the first. A memory display counts
+// when its text changed: storing what it already shows changes nothing.
 struct DisplayChanges {
     bool value = false;
     bool key = false;

@@ -1,4 +1,4 @@
-// What a screen reader is told after each key: the value display's text,
+// What a screen reader is told after each key: what changed on screen,
 // through the announcer's appearing, except for the digits the operand takes.
 #include <QAccessible>
 #include <QLabel>
@@ -37,7 +37,8 @@ sorbel::toolkit::Announcer* AnnouncerOf(const Form1& form) {
 
 QWidget* Equals(const Form1& form) { return Control(form, "Command2"); }
 
-// A step is a control's name (clicked), "key:Escape" or "key:Backspace"
+// A step is a control's name (clicked), "focus:" and a control's name (given
+// the focus by other means than a click), "key:Escape" or "key:Backspace"
 // (pressed), or characters (typed), all as a user would.
 void Run(const Form1& form, const QStringList& steps) {
     for (const QString& step : steps) {
@@ -45,6 +46,9 @@ void Run(const Form1& form, const QStringList& steps) {
             QTest::keyClick(Equals(form), Qt::Key_Escape);
         } else if (step == QStringLiteral("key:Backspace")) {
             QTest::keyClick(Equals(form), Qt::Key_Backspace);
+        } else if (step.startsWith(QStringLiteral("focus:"))) {
+            // As a screen reader's "grab focus" would: no mouse at all.
+            form.findChild<QWidget*>(step.mid(6))->setFocus(Qt::OtherFocusReason);
         } else if (QWidget* control = form.findChild<QWidget*>(step)) {
             QTest::mouseClick(control, Qt::LeftButton);
         } else {
@@ -80,17 +84,46 @@ void Form1AnnouncerTest::announcesWhatTheValueDisplayShows_data() {
     QTest::newRow("all clear empties the display") << QStringList{"12+3", "key:Escape"} << QStringList{"現在値= 12"} << "";
     QTest::newRow("clicked keys") << QStringList{"Command1_9", "Command6"} << QStringList{" 3"} << " 3";
     QTest::newRow("π") << QStringList{"Command12"} << QStringList{" 3.14159265359"} << " 3.14159265359";
-    QTest::newRow("storing shows nothing new, recalling does")
-        << QStringList{"135=", "Command10_0", "Command9_0"} << QStringList{"Answer =  135", " 135"} << " 135";
+    QTest::newRow("storing and recalling")
+        << QStringList{"135=", "Command10_0", "Command9_0"} << QStringList{"Answer =  135", "M1  135", " 135"} << " 135";
     QTest::newRow("a digit the recalled operand takes")
-        << QStringList{"135=", "Command10_0", "Command9_0", "5"} << QStringList{"Answer =  135", " 135"} << " 1355";
+        << QStringList{"135=", "Command10_0", "Command9_0", "5"} << QStringList{"Answer =  135", "M1  135", " 135"}
+        << " 1355";
     QTest::newRow("a mode") << QStringList{"135=", "Option3"} << QStringList{"Answer =  135", "Answer = 87 hex"}
                             << "Answer = 87 hex";
+    QTest::newRow("a mode by the focus alone") << QStringList{"135=", "focus:Option2"}
+                                               << QStringList{"Answer =  135", "Answer = 10000111 dig"}
+                                               << "Answer = 10000111 dig";
     QTest::newRow("a refused mode") << QStringList{"5", "Option3"} << QStringList{} << " 5";
     // A recalled "1F hex" takes no further digit: the refusal is news.
     QTest::newRow("a digit refused after a recalled hexadecimal value")
         << QStringList{"Option3", "1f=", "Command10_0", "Command9_0", "1"}
-        << QStringList{"Answer = 0 hex", "Answer = 1F hex", "1F hex", "Error"} << "Error";
+        << QStringList{"Answer = 0 hex", "Answer = 1F hex", "M1 1F hex", "1F hex", "Error"} << "Error";
+    // The memory keys: the memory display's caption and new text, or, when it
+    // was emptied, the key; nothing when its text stays as it was.
+    QTest::newRow("M1S") << QStringList{"57=", "Command10_0"} << QStringList{"Answer =  57", "M1  57"} << "Answer =  57";
+    QTest::newRow("M2S while an operator is pending")
+        << QStringList{"5+", "Command10_1"} << QStringList{"現在値= 5", "M2  5"} << "現在値= 5";
+    QTest::newRow("M1+ twice") << QStringList{"10", "Command11_0", "Command11_0"} << QStringList{"M1  10", "M1  20"}
+                               << " 10";
+    QTest::newRow("M2+") << QStringList{"7=", "Command11_1"} << QStringList{"Answer =  7", "M2  7"} << "Answer =  7";
+    QTest::newRow("M1C") << QStringList{"57=", "Command10_0", "Command8_0"} << QStringList{"Answer =  57", "M1  57", "M1C"}
+                         << "Answer =  57";
+    QTest::newRow("M2C") << QStringList{"7=", "Command10_1", "Command8_1"} << QStringList{"Answer =  7", "M2  7", "M2C"}
+                         << "Answer =  7";
+    QTest::newRow("M2C of an empty memory") << QStringList{"Command8_1"} << QStringList{} << "";
+    QTest::newRow("storing what the memory shows") << QStringList{"57=", "Command10_0", "Command10_0"}
+                                                   << QStringList{"Answer =  57", "M1  57"} << "Answer =  57";
+    QTest::newRow("a memory the mode cannot write")
+        << QStringList{"Option3", "ffffffff", "Command10_0", "Command11_0"}
+        << QStringList{"Answer = 0 hex", "M1 FFFFFFFF hex", "Error 範囲外です"} << "Error 範囲外です";
+    // Refusals that show only "E" in the key display.
+    QTest::newRow("π after an operand") << QStringList{"1", "Command12"} << QStringList{"E"} << " 1";
+    QTest::newRow("π in hexadecimal") << QStringList{"Option3", "Command12"} << QStringList{"Answer = 0 hex", "E"}
+                                      << "Answer = 0 hex";
+    QTest::newRow("M1R after an operand") << QStringList{"1", "Command9_0"} << QStringList{"E"} << " 1";
+    QTest::newRow("M2R after an operand, twice") << QStringList{"1", "Command9_1", "Command9_1"} << QStringList{"E", "E"}
+                                                 << " 1";
 }
 
 void Form1AnnouncerTest::announcesWhatTheValueDisplayShows() {
