@@ -1,13 +1,13 @@
-#include "accessory_windows.h"
+#include "accessory/accessory_windows.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QTimer>
 
-#include "form1.h"
-#include "form2.h"
-#include "form4.h"
-#include "title_caption.h"
+#include "mainwindow/form1.h"
+#include "accessory/form2.h"
+#include "accessory/form4.h"
+#include "mainwindow/title_caption.h"
 
 namespace sorbel {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "time_source.h"
+#include "accessory/time_source.h"
 
 namespace sorbel {
 

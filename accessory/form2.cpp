@@ -1,11 +1,11 @@
-#include "form2.h"
+#include "accessory/form2.h"
 
 #include <QLabel>
 #include <array>
 
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
-#include "version.h"
+#include "mainwindow/version.h"
 
 namespace sorbel {
 namespace {

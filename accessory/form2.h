@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "tool_window.h"
+#include "accessory/tool_window.h"
 
 namespace sorbel {
 

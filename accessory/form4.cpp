@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "accessory/form4.h"
 
 #include <array>
 

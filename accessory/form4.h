@@ -1,7 +1,7 @@
 #pragma once
 
-#include "time_source.h"
-#include "tool_window.h"
+#include "accessory/time_source.h"
+#include "accessory/tool_window.h"
 
 namespace sorbel {
 

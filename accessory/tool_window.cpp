@@ -1,4 +1,4 @@
-#include "tool_window.h"
+#include "accessory/tool_window.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

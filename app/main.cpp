@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "accessory_windows.h"
-#include "color_settings.h"
-#include "form1.h"
-#include "startup_probe.h"
+#include "accessory/accessory_windows.h"
+#include "colors/color_settings.h"
+#include "mainwindow/form1.h"
+#include "app/startup_probe.h"
 #include "toolkit/application.h"
 
 int main(int argc, char* argv[]) {

@@ -1,10 +1,10 @@
-#include "color_file.h"
+#include "colors/color_file.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace sorbel::colors {
 namespace {

@@ -1,4 +1,4 @@
-#include "color_settings.h"
+#include "colors/color_settings.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "form1.h"
-#include "form5.h"
+#include "mainwindow/form1.h"
+#include "colors/form5.h"
 
 namespace sorbel {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 
-#include "color_file.h"
-#include "color_table.h"
-#include "color_window_options.h"
-#include "settings_file.h"
+#include "colors/color_file.h"
+#include "colors/color_table.h"
+#include "colors/color_window_options.h"
+#include "colors/settings_file.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "color_file.h"
+#include "colors/color_file.h"
 
 namespace sorbel {
 

@@ -1,4 +1,4 @@
-#include "form1_picture.h"
+#include "colors/form1_picture.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -8,11 +8,11 @@
 #include <array>
 #include <string_view>
 
-#include "form1.h"
-#include "title_caption.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/title_caption.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
-#include "version.h"
+#include "mainwindow/version.h"
 
 namespace sorbel {
 namespace {

@@ -1,14 +1,14 @@
-#include "form5.h"
+#include "colors/form5.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <array>
 
-#include "color_settings.h"
-#include "form1.h"
-#include "form1_picture.h"
-#include "form5_design.h"
+#include "colors/color_settings.h"
+#include "mainwindow/form1.h"
+#include "colors/form1_picture.h"
+#include "colors/form5_design.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"

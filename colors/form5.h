@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "color_table.h"
-#include "color_window_options.h"
+#include "colors/color_table.h"
+#include "colors/color_window_options.h"
 #include "toolkit/control_table.h"
 #include "toolkit/units.h"
 

@@ -1,4 +1,4 @@
-#include "form5_design.h"
+#include "colors/form5_design.h"
 
 #include <array>
 

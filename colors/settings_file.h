@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "color_file.h"
+#include "colors/color_file.h"
 
 // "color.ini" on disk: which folder holds it, and reading and replacing it
 // so that neither a symbolic link, a pipe nor a full disk can do harm.

@@ -1,12 +1,12 @@
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 #include <limits>
 
-#include "decimal_sum.h"
-#include "key_table.h"
-#include "number_text.h"
-#include "utf8.h"
+#include "engine/decimal_sum.h"
+#include "engine/key_table.h"
+#include "engine/number_text.h"
+#include "engine/utf8.h"
 
 namespace sorbel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator_display.h"
-#include "calculator_state.h"
+#include "engine/calculator_display.h"
+#include "engine/calculator_state.h"
 
 namespace sorbel {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "calculator_state.h"
+#include "engine/calculator_state.h"
 
 namespace sorbel {
 

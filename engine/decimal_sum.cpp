@@ -1,4 +1,4 @@
-#include "decimal_sum.h"
+#include "engine/decimal_sum.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace sorbel {
 namespace {

@@ -1,8 +1,8 @@
-#include "key_script.h"
+#include "engine/key_script.h"
 
 #include <map>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace sorbel {
 namespace {

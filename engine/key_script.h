@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 namespace sorbel {
 

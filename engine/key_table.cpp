@@ -1,4 +1,4 @@
-#include "key_table.h"
+#include "engine/key_table.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "calculator.h"
-#include "control_index.h"
+#include "engine/calculator.h"
+#include "engine/control_index.h"
 
 namespace sorbel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculator_state.h"
+#include "engine/calculator_state.h"
 
 namespace sorbel {
 

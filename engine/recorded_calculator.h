@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculator.h"
-#include "recording_display.h"
+#include "engine/calculator.h"
+#include "engine/recording_display.h"
 
 namespace sorbel {
 

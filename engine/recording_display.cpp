@@ -1,6 +1,6 @@
-#include "recording_display.h"
+#include "engine/recording_display.h"
 
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace sorbel {
 

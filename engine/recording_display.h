@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "calculator_display.h"
+#include "engine/calculator_display.h"
 
 namespace sorbel {
 

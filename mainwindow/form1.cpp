@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow/form1.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -8,15 +8,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "form1_design.h"
-#include "key_table.h"
+#include "mainwindow/form1_design.h"
+#include "engine/key_table.h"
 #include "toolkit/announcer.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
 #include "toolkit/window_frame.h"
-#include "window_display.h"
+#include "mainwindow/window_display.h"
 
 namespace sorbel {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calculator.h"
+#include "engine/calculator.h"
 #include "toolkit/control_table.h"
 #include "toolkit/menu_table.h"
 #include "toolkit/units.h"

@@ -1,8 +1,8 @@
-#include "form1_design.h"
+#include "mainwindow/form1_design.h"
 
 #include <array>
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace sorbel {
 namespace {

@@ -1,4 +1,4 @@
-#include "title_caption.h"
+#include "mainwindow/title_caption.h"
 
 namespace sorbel {
 

@@ -1,9 +1,9 @@
-#include "window_display.h"
+#include "mainwindow/window_display.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "form1_design.h"
+#include "mainwindow/form1_design.h"
 #include "toolkit/text.h"
 
 namespace sorbel {

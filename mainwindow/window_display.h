@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calculator_display.h"
+#include "engine/calculator_display.h"
 #include "toolkit/control_table.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"

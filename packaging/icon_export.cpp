@@ -1,4 +1,4 @@
-#include "icon_export.h"
+#include "packaging/icon_export.h"
 
 #include <QColor>
 #include <QPainter>

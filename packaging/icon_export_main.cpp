@@ -8,7 +8,7 @@
 #include <QList>
 #include <cstdio>
 
-#include "icon_export.h"
+#include "packaging/icon_export.h"
 #include "toolkit/program_icon.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QScrollBar>
 
-#include "announcer.h"
-#include "long_line_box.h"
+#include "toolkit/announcer.h"
+#include "toolkit/long_line_box.h"
 
 namespace sorbel::toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "announcer.h"
+#include "toolkit/announcer.h"
 
 namespace sorbel::toolkit {
 

@@ -1,12 +1,12 @@
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "accessibility.h"
-#include "fonts.h"
-#include "program_icon.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/fonts.h"
+#include "toolkit/program_icon.h"
 
 namespace sorbel::toolkit {
 

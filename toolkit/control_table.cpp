@@ -1,15 +1,15 @@
-#include "control_table.h"
+#include "toolkit/control_table.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <stdexcept>
 
-#include "controls.h"
-#include "line.h"
-#include "long_line_box.h"
-#include "month_calendar.h"
-#include "picture.h"
-#include "text.h"
+#include "toolkit/controls.h"
+#include "toolkit/line.h"
+#include "toolkit/long_line_box.h"
+#include "toolkit/month_calendar.h"
+#include "toolkit/picture.h"
+#include "toolkit/text.h"
 
 namespace sorbel::toolkit {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/control_index.h"
-#include "fonts.h"
-#include "units.h"
+#include "toolkit/fonts.h"
+#include "toolkit/units.h"
 
 // Window designs as data: one row per control, turned into widgets by one
 // builder, so a window's look is read from a table rather than from code.

@@ -1,9 +1,9 @@
-#include "fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QStringList>
 
-#include "text.h"
+#include "toolkit/text.h"
 
 namespace sorbel::toolkit {
 

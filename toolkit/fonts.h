@@ -3,7 +3,7 @@
 #include <QFont>
 #include <string_view>
 
-#include "units.h"
+#include "toolkit/units.h"
 
 namespace sorbel::toolkit {
 

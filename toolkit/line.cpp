@@ -1,4 +1,4 @@
-#include "line.h"
+#include "toolkit/line.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "long_line_box.h"
+#include "toolkit/long_line_box.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <utility>
 
-#include "accessibility.h"
-#include "steady_scroll_bar.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/steady_scroll_bar.h"
 
 namespace sorbel::toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "menu_table.h"
+#include "toolkit/menu_table.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "text.h"
+#include "toolkit/text.h"
 
 namespace sorbel::toolkit {
 

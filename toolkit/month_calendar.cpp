@@ -1,4 +1,4 @@
-#include "month_calendar.h"
+#include "toolkit/month_calendar.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "toolkit/program_icon.h"
 
 #include <QPainter>
 #include <QPolygon>

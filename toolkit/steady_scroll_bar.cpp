@@ -1,4 +1,4 @@
-#include "steady_scroll_bar.h"
+#include "toolkit/steady_scroll_bar.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>

@@ -1,4 +1,4 @@
-#include "title_bar.h"
+#include "toolkit/title_bar.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "units.h"
+#include "toolkit/units.h"
 
 #include <QGuiApplication>
 #include <QPalette>

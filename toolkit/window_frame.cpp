@@ -1,4 +1,4 @@
-#include "window_frame.h"
+#include "toolkit/window_frame.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "title_bar.h"
+#include "toolkit/title_bar.h"
 
 namespace sorbel::toolkit {
 namespace {

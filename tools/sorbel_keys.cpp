@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "key_script.h"
-#include "key_table.h"
-#include "recorded_calculator.h"
+#include "engine/key_script.h"
+#include "engine/key_table.h"
+#include "engine/recorded_calculator.h"
 
 namespace {
 

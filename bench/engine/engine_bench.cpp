@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "recorded_calculator.h"
+#include "engine/recorded_calculator.h"
 
 namespace {
 

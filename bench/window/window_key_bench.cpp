@@ -10,7 +10,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "form1.h"
+#include "mainwindow/form1.h"
 #include "toolkit/application.h"
 #include "toolkit/long_line_box.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "color_file.h"
+#include "colors/color_file.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "decimal_sum.h"
-#include "engine_fixture.h"
-#include "number_text.h"
+#include "engine/decimal_sum.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/number_text.h"
 
 namespace sorbel {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "key_script.h"
-#include "recorded_calculator.h"
+#include "engine/key_script.h"
+#include "engine/recorded_calculator.h"
 
 namespace sorbel {
 

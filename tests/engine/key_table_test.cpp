@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
-#include "key_table.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/key_table.h"
 
 namespace sorbel {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
-#include "number_text.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/number_text.h"
 
 namespace sorbel {
 namespace {

@@ -1,9 +1,9 @@
-#include "color_file_fuzz_target.h"
+#include "tests/fuzz/color_file_fuzz_target.h"
 
 #include <string_view>
 #include <vector>
 
-#include "color_file.h"
+#include "colors/color_file.h"
 
 namespace sorbel {
 

@@ -1,4 +1,4 @@
-#include "corpus.h"
+#include "tests/fuzz/corpus.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,14 +1,14 @@
-#include "engine_fuzz_target.h"
+#include "tests/fuzz/engine_fuzz_target.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
-#include "key_script.h"
-#include "number_text.h"
-#include "recorded_calculator.h"
-#include "utf8.h"
+#include "engine/key_script.h"
+#include "engine/number_text.h"
+#include "engine/recorded_calculator.h"
+#include "engine/utf8.h"
 
 namespace sorbel {
 namespace {

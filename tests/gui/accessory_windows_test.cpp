@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "accessory_windows.h"
-#include "form2.h"
-#include "form4.h"
-#include "gui_test_support.h"
-#include "title_caption.h"
+#include "accessory/accessory_windows.h"
+#include "accessory/form2.h"
+#include "accessory/form4.h"
+#include "tests/gui/gui_test_support.h"
+#include "mainwindow/title_caption.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"

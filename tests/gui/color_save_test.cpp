@@ -8,7 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "color_test_support.h"
+#include "tests/gui/color_test_support.h"
 
 using namespace sorbel;
 using namespace sorbel::test;

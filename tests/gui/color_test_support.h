@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "color_settings.h"
-#include "gui_test_support.h"
+#include "colors/color_settings.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace sorbel::test {
 

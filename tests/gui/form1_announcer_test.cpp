@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 #include "toolkit/announcer.h"
 
 using sorbel::Form1;

@@ -11,9 +11,9 @@
 #include <clocale>
 #include <utility>
 
-#include "gui_test_support.h"
-#include "key_table.h"
-#include "recorded_calculator.h"
+#include "tests/gui/gui_test_support.h"
+#include "engine/key_table.h"
+#include "engine/recorded_calculator.h"
 #include "toolkit/long_line_box.h"
 
 using sorbel::Form1;

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 #include "toolkit/title_bar.h"
 
 using sorbel::Form1;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "form1.h"
+#include "mainwindow/form1.h"
 #include "toolkit/application.h"
 
 // Runs a Qt Test class with everything Qt or fontconfig might write (caches,

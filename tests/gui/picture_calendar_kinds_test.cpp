@@ -3,7 +3,7 @@
 #include <QTest>
 #include <array>
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 #include "toolkit/control_table.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/picture.h"

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "icon_export.h"
+#include "packaging/icon_export.h"
 #include "toolkit/program_icon.h"
 
 using sorbel::packaging::IconAtSize;
