@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <array>
+#include <string_view>
 
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
@@ -20,6 +21,10 @@ using toolkit::kTabStop;
 constexpr auto P = toolkit::Face::ProportionalGothic;
 constexpr auto Std = toolkit::kStandardColor;
 
+constexpr std::string_view kVersionLabel = "Label2";  // read by the title clock
+constexpr std::string_view kIcon = "Image1";
+constexpr std::string_view kOkButton = "Command1";
+
 constexpr std::array kControls = std::to_array<ControlRow>({
     // name   index  kind  caption  container  left top width height  back  fore  font  flags  description
     {"Label1", kNoIndex, ControlKind::Label, "SORBEL電卓", "", {360, 120, 2052, 276}, 0x00FFFF00, 0x00FF0000, {P, 13.8, kRegular}, kAutoSize, ""},
@@ -34,11 +39,11 @@ constexpr ToolWindowDesign kDesign{"Form2", "Version", {1524, 2676, 3672, 1740},
 }  // namespace
 
 Form2::Form2(QWidget* owner, const toolkit::Scale& scale) : ToolWindow(owner, kDesign, scale) {
-    Controls().Get<toolkit::Picture>("Image1")->SetImage(toolkit::ProgramIconImage());
-    Controls().Find("Command1")->setFocus();
-    Controls().OnClick("Command1", [this](int) { close(); });
+    Controls().Get<toolkit::Picture>(kIcon)->SetImage(toolkit::ProgramIconImage());
+    Controls().Find(kOkButton)->setFocus();
+    Controls().OnClick(kOkButton, [this](int) { close(); });
 }
 
-QString Form2::VersionText() const { return Controls().Get<QLabel>("Label2")->text(); }
+QString Form2::VersionText() const { return Controls().Get<QLabel>(kVersionLabel)->text(); }
 
 }  // namespace sorbel

@@ -1,6 +1,7 @@
 #include "accessory/form4.h"
 
 #include <array>
+#include <string_view>
 
 #include "toolkit/month_calendar.h"
 
@@ -13,6 +14,9 @@ using toolkit::Face;
 using toolkit::kRegular;
 using toolkit::kTabStop;
 constexpr auto Std = toolkit::kStandardColor;
+
+constexpr std::string_view kCalendar = "Calendar1";
+constexpr std::string_view kOkButton = "Command1";
 
 // The calendar keeps its own font and colours.
 constexpr std::array kControls = std::to_array<ControlRow>({
@@ -27,7 +31,7 @@ constexpr ToolWindowDesign kDesign{"Form4", "Calendar", {2232, 2796, 3276, 2784}
 
 Form4::Form4(QWidget* owner, const toolkit::Scale& scale, const TimeSource& clock)
     : ToolWindow(owner, kDesign, scale) {
-    auto* calendar = Controls().Get<toolkit::MonthCalendar>("Calendar1");
+    auto* calendar = Controls().Get<toolkit::MonthCalendar>(kCalendar);
     // The load step. The date is read once, so that a load that straddles
     // midnight cannot mix the day of one date with the month of the next.
     const QDate today = clock().date();
@@ -36,7 +40,7 @@ Form4::Form4(QWidget* owner, const toolkit::Scale& scale, const TimeSource& cloc
     calendar->SetYear(today.year());
     calendar->setFocus();
 
-    Controls().OnClick("Command1", [this](int) { close(); });
+    Controls().OnClick(kOkButton, [this](int) { close(); });
 }
 
 }  // namespace sorbel

@@ -16,6 +16,9 @@
 namespace sorbel {
 namespace {
 
+constexpr std::string_view kPicture = "Image1";  // the main window as the swatches' lines point into it
+constexpr std::string_view kOkButton = "Command1";
+
 // The colour a control shows, from the palette role the toolkit paints it with.
 QColor CurrentColor(const QWidget* control, bool fore) {
     return control->palette().color(toolkit::PaintRole(control, fore));
@@ -23,9 +26,9 @@ QColor CurrentColor(const QWidget* control, bool fore) {
 
 // The picture is scaled here, smoothly, to the control's own pixels: the
 // control would repeat pixels, which suits icons rather than screenshots.
-QImage StretchedPicture(const QWidget& image1) {
-    const qreal ratio = image1.devicePixelRatioF();
-    QImage picture = Form1Picture().scaled(image1.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage StretchedPicture(const QWidget& control) {
+    const qreal ratio = control.devicePixelRatioF();
+    QImage picture = Form1Picture().scaled(control.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
@@ -80,11 +83,11 @@ Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
     move(area.topLeft());
     resize(area.size());
 
-    if (auto* image1 = controls_.Get<toolkit::Picture>("Image1")) image1->SetImage(StretchedPicture(*image1));
-    connect(controls_.Get<QAbstractButton>("Command1"), &QAbstractButton::clicked, this, &QDialog::accept);
+    if (auto* picture = controls_.Get<toolkit::Picture>(kPicture)) picture->SetImage(StretchedPicture(*picture));
+    connect(controls_.Get<QAbstractButton>(kOkButton), &QAbstractButton::clicked, this, &QDialog::accept);
     RouteSwatches();
     NameSwatches();
-    controls_.Find("Command1")->setFocus();
+    controls_.Find(kOkButton)->setFocus();
 }
 
 void Form5::RouteSwatches() {
