@@ -14,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/menu_bar_keys.h"
+#include "toolkit/modal_windows.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
 #include "window_display.h"
@@ -118,6 +119,9 @@ void Form1::RouteMenus() {
     // hexadecimal digits F and E, typed after a menu was left with Esc,
     // would choose File > Exit.
     toolkit::KeepKeysOffMenuBar(menuBar(), [this] { display_->FocusEqualsKey(); });
+    // The menu commands' windows are modal; one that was minimised would
+    // leave this window taking no input with nothing on the screen to say why.
+    toolkit::KeepModalWindowsInView(this);
 }
 
 void Form1::OnKeyDown(int key) {

@@ -1,6 +1,7 @@
 // The menus as a keyboard user meets them: however a menu is left, and once
 // a command's window is closed, typed keys reach "＝" again at once; a letter
-// typed while no menu is open is never a menu's access key.
+// typed while no menu is open is never a menu's access key; a modal window
+// the window manager minimises comes straight back.
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,6 +132,8 @@ private slots:
     void keysStillChooseFromTheMenus();
     void afterACommandsWindowTheKeysAreBack_data();
     void afterACommandsWindowTheKeysAreBack();
+    void aMinimisedModalWindowComesBack_data();
+    void aMinimisedModalWindowComesBack();
 };
 
 void Form1MenuKeysTest::leavingAMenuGivesTheKeysBack_data() {
@@ -283,6 +286,34 @@ void Form1MenuKeysTest::afterACommandsWindowTheKeysAreBack() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     ActivateAgain(*program.form1);
     TypingCalculates(*program.form1);
+}
+
+void Form1MenuKeysTest::aMinimisedModalWindowComesBack_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("calendar") << "Calendar";
+    QTest::newRow("version") << "Version";
+    QTest::newRow("colours") << "Color";
+}
+
+void Form1MenuKeysTest::aMinimisedModalWindowComesBack() {
+    QFETCH(QString, command);
+    Program program;
+    QVERIFY(program.form1);
+    Form1& form1 = *program.form1;
+    bool minimised = false;
+    bool cameBack = false;
+    const ModalWatch watch([&](QWidget* modal) {
+        modal->showMinimized();
+        minimised = modal->isMinimized();
+        cameBack = QTest::qWaitFor([&] { return !modal->isMinimized() && QApplication::activeWindow() == modal; });
+        ClickOk(modal);
+    });
+    form1.MenuCommand(command.toStdString())->trigger();
+    QVERIFY(!watch.Seen().isEmpty());
+    QVERIFY(minimised);
+    QVERIFY(cameBack);
+    ActivateAgain(form1);
+    TypingCalculates(form1);
 }
 
 SORBEL_GUI_TEST_MAIN(Form1MenuKeysTest)
