@@ -9,7 +9,7 @@ sorbel_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-qpa-plugins
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
-  xvfb xauth locales openbox x11-utils                         # window tests on a real X server
+  xvfb xauth locales openbox x11-utils xdotool                 # window tests on a real X server
   desktop-file-utils appstream file groff-base dpkg-dev lintian  # the installed tree, the package
 )
 
