@@ -13,6 +13,8 @@
 #include "toolkit/announcer.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
+#include "toolkit/menu_bar_keys.h"
+#include "toolkit/modal_windows.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
 #include "toolkit/window_frame.h"
@@ -137,6 +139,16 @@ void Form1::RouteMenus() {
     connect(menus_.Find("AnsCopy"), &QAction::triggered, this, &Form1::CopyAnswer);
     // "Calendar", "Color" and "Version" open windows of their own, which the
     // program start connects through MenuCommand().
+
+    // The focus rule holds for the menus too: once no menu is open, typed
+    // keys reach "＝" again, whether a menu was left with Esc, a click
+    // outside or Alt, or a command ran and its window was closed. Else the
+    // hexadecimal digits F and E, typed after a menu was left with Esc,
+    // would choose File > Exit.
+    toolkit::KeepKeysOffMenuBar(menuBar(), [this] { FocusEqualsKey(); });
+    // The menu commands' windows are modal; one that was minimised would
+    // leave this window taking no input with nothing on the screen to say why.
+    toolkit::KeepModalWindowsInView(this);
 }
 
 void Form1::OnKeyDown(int key) {

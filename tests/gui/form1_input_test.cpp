@@ -12,36 +12,16 @@
 #include <utility>
 
 #include "tests/gui/gui_test_support.h"
-#include "engine/key_table.h"
-#include "engine/recorded_calculator.h"
 #include "toolkit/long_line_box.h"
 
 using sorbel::Form1;
 using sorbel::test::Control;
+using sorbel::test::Displays;
+using sorbel::test::EngineDisplays;
 using sorbel::test::OpenForm1;
 using sorbel::toolkit::LongLineBox;
 
 namespace {
-
-// What the window shows, display by display.
-QStringList Displays(const Form1& form) {
-    return {Control<QLabel>(form, "Label1")->text(),       Control<QLabel>(form, "Label2")->text(),
-            Control<QLabel>(form, "Label4")->text(),       Control<LongLineBox>(form, "Text1")->Text(),
-            Control<QLineEdit>(form, "Text2_0")->text(),   Control<QLineEdit>(form, "Text2_1")->text()};
-}
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-// The engine alone, fed the keys the same characters type: what the window must show.
-QStringList EngineDisplays(const QString& typed) {
-    sorbel::RecordedCalculator started;
-    for (const QChar c : typed) {
-        if (const sorbel::KeyRow* key = sorbel::KeyTyped(c.unicode())) sorbel::Press(*key, started.calculator);
-    }
-    const sorbel::RecordingDisplay& display = started.display;
-    return {Utf8(display.Value()), Utf8(display.KeyText()), Utf8(display.Counter()),
-            Utf8(display.Tape()),  Utf8(display.Memory(0)), Utf8(display.Memory(1))};
-}
 
 // Clicks where a user would: on the tape that is its viewport.
 void ClickOn(QWidget* widget) {

@@ -1,47 +1,22 @@
 #!/usr/bin/env bash
-# The main window as a window manager sees it, on a real X server of its own:
-# its size hints give equal smallest and largest sizes, so the window manager
-# (openbox here) offers neither resizing nor maximising, and the window has its
-# designed size.
+# The main window as a window manager sees it: its size hints give equal
+# smallest and largest sizes, so the window manager (openbox here) offers
+# neither resizing nor maximising, and the window has its designed size.
+# Run by x11_session.sh, which gives it an X server, openbox, and the
+# functions fail and wait_for.
 # Usage: form1_window_hints_x11.sh PROGRAM
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
-pids=()
+program_pid=
 cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
-wait_for() {  # wait_for TENTHS CMD...: until CMD succeeds, polling every 0.1 s
-  local n=$1 _
-  shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 
-# A free display, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
-
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-# openbox now and then fails to open a display it is started on at once.
-for _ in 1 2 3; do
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for 50 wm_up && break
-done
-wm_up || fail "openbox did not start: $(tail -1 "$work/openbox.log")"
-
-mkdir -m 700 "$work/run"
-HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
-  "$program" >"$work/program.log" 2>&1 &
-pids+=($!)
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
 window() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | head -1; }
 window_managed() { [ -n "$(window)" ]; }
 wait_for 200 window_managed || fail "no window: $(tail -3 "$work/program.log")"

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "engine/key_table.h"
+#include "engine/recorded_calculator.h"
 #include "mainwindow/form1.h"
 #include "toolkit/application.h"
+#include "toolkit/long_line_box.h"
 
 // Runs a Qt Test class with everything Qt or fontconfig might write (caches,
 // settings, the runtime folder) pointed into a scratch folder.
@@ -36,6 +41,29 @@ inline std::unique_ptr<Form1> OpenForm1(Form1::Options options = {}) {
 template <class T = QWidget>
 T* Control(const Form1& form, const char* objectName) {
     return form.findChild<T*>(QString::fromUtf8(objectName));
+}
+
+// What the window shows, display by display: value, key, counter, tape, M1, M2.
+inline QStringList Displays(const Form1& form) {
+    return {Control<QLabel>(form, "Label1")->text(),
+            Control<QLabel>(form, "Label2")->text(),
+            Control<QLabel>(form, "Label4")->text(),
+            Control<toolkit::LongLineBox>(form, "Text1")->Text(),
+            Control<QLineEdit>(form, "Text2_0")->text(),
+            Control<QLineEdit>(form, "Text2_1")->text()};
+}
+
+// The engine alone, fed the keys the same characters type: what the window
+// must show after they were typed into a fresh one.
+inline QStringList EngineDisplays(const QString& typed) {
+    RecordedCalculator started;
+    for (const QChar c : typed) {
+        if (const KeyRow* key = KeyTyped(c.unicode())) Press(*key, started.calculator);
+    }
+    const RecordingDisplay& display = started.display;
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    return {text(display.Value()), text(display.KeyText()), text(display.Counter()),
+            text(display.Tape()),  text(display.Memory(0)), text(display.Memory(1))};
 }
 
 }  // namespace sorbel::test

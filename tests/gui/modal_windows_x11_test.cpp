@@ -1,0 +1,178 @@
+// The main window and the windows its menu commands open, under a real
+// window manager: run by x11_session.sh on an X server of its own with
+// openbox, and driven with xdotool, so that every key, click, minimising and
+// activation goes through the X server and the window manager as a user's do.
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QWindow>
+#include <optional>
+
+#include "tests/gui/program_test_support.h"
+
+using sorbel::Form1;
+using sorbel::test::Control;
+using sorbel::test::ModalWatch;
+using sorbel::test::Program;
+
+namespace {
+
+constexpr int kPatienceMs = 5000;
+
+// Runs a tool to its end while the program goes on handling its events, as
+// it does while a user acts; the tool's output, or nothing when it failed.
+std::optional<QString> Run(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, kPatienceMs)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QString> Xdotool(const QStringList& arguments) { return Run(QStringLiteral("xdotool"), arguments); }
+
+QString WindowId(const QWidget* window) { return QString::number(window->winId()); }
+
+// A left click on the screen, through the X server.
+bool ClickAt(QPoint at) {
+    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")})
+        .has_value();
+}
+
+bool ClickOn(const QWidget* widget) { return ClickAt(widget->mapToGlobal(widget->rect().center())); }
+
+// As the window manager sees it: `window` is the active window, shown.
+bool ShownAndActive(const QWidget* window) {
+    const std::optional<QString> active = Xdotool({QStringLiteral("getactivewindow")});
+    const std::optional<QString> states =
+        Run(QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE"),
+                                      QStringLiteral("WM_STATE")});
+    return active == WindowId(window) && states &&
+           !states->contains(QLatin1String("_NET_WM_STATE_HIDDEN")) &&
+           states->contains(QLatin1String("window state: Normal"));
+}
+
+// A point of `window` on the screen that `other` does not cover: its
+// bottom right corner, else its top left one.
+QPoint OutsideOf(const QWidget* other, const QWidget& window) {
+    const QPoint corner = window.mapToGlobal(QPoint(window.width() - 8, window.height() - 8));
+    if (!other->frameGeometry().contains(corner)) return corner;
+    return window.mapToGlobal(QPoint(8, 8));
+}
+
+// Types through the X server and waits for the value display to show `value`.
+void TypeAndSee(const Form1& form, const QString& typed, const QString& value) {
+    QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}));
+    QTRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(form, "Label1")->text(), value, kPatienceMs);
+}
+
+}  // namespace
+
+class ModalWindowsX11Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void menuLeftWithEscGivesTheKeysBack_data();
+    void menuLeftWithEscGivesTheKeysBack();
+    void aMinimisedModalWindowComesBack_data();
+    void aMinimisedModalWindowComesBack();
+};
+
+void ModalWindowsX11Test::initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run by x11_session.sh");
+    QVERIFY2(Xdotool({QStringLiteral("version")}), "xdotool does not run");
+}
+
+void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack_data() {
+    QTest::addColumn<bool>("hexadecimal");
+    QTest::addColumn<QString>("open");  // an xdotool key, or "title:" and the menu whose title is clicked
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Alt+O, Esc, 12+3=") << false << "alt+o" << "12+3=" << "Answer =  15";
+    QTest::newRow("Option's title, Esc, 12+3=") << false << "title:Option" << "12+3=" << "Answer =  15";
+    QTest::newRow("hexadecimal, Alt+O, Esc, f e") << true << "alt+o" << "fe" << "FE hex";
+    QTest::newRow("hexadecimal, Alt+F, Esc, f e") << true << "alt+f" << "fe" << "FE hex";
+}
+
+// Each input waits for the one before it to show, as a user's eyes do.
+void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
+    QFETCH(bool, hexadecimal);
+    QFETCH(QString, open);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    auto form = sorbel::test::OpenForm1();
+    QVERIFY(form);
+    const QSignalSpy ended(form.get(), &Form1::EndProgram);
+    if (hexadecimal) {
+        QVERIFY(ClickOn(Control(*form, "Option3")));
+        QTRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer = 0 hex"),
+                                  kPatienceMs);
+    }
+    if (open.startsWith(QLatin1String("title:"))) {
+        QMenuBar* bar = form->menuBar();
+        const QRect title = bar->actionGeometry(form->MenuCommand(open.mid(6).toStdString()));
+        QVERIFY(ClickAt(bar->mapToGlobal(title.center())));
+    } else {
+        QVERIFY(Xdotool({QStringLiteral("key"), open}));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kPatienceMs);
+    QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kPatienceMs);
+    TypeAndSee(*form, typed, value);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+void ModalWindowsX11Test::aMinimisedModalWindowComesBack_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("calendar") << QStringList{"alt+k"} << "Form4";
+    QTest::newRow("version") << QStringList{"alt+h", "v"} << "Form2";
+    QTest::newRow("colours") << QStringList{"alt+o", "c"} << "Form5";
+}
+
+// The window manager minimises the modal window (openbox offers that for all
+// three) and it comes straight back, shown and active; a click on the main
+// window and activating it leave it there. Once it is closed typed keys
+// reach "＝".
+void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, window);
+    Program program;
+    QVERIFY(program.form1);
+    Form1& form1 = *program.form1;
+    bool minimised = false;
+    bool backByItself = false;
+    bool backAfterClick = false;
+    bool backAfterActivation = false;
+    const ModalWatch watch([&](QWidget* modal) {
+        connect(modal->windowHandle(), &QWindow::windowStateChanged, modal,
+                [&minimised](Qt::WindowState state) { minimised = minimised || state == Qt::WindowMinimized; });
+        if (!Xdotool({QStringLiteral("windowminimize"), WindowId(modal)})) return;
+        if (!QTest::qWaitFor([&] { return minimised; }, kPatienceMs)) return;
+        backByItself = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+        ClickAt(OutsideOf(modal, form1));
+        backAfterClick = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+        Xdotool({QStringLiteral("windowactivate"), WindowId(&form1)});
+        backAfterActivation = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+        ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
+    });
+    for (const QString& key : keys) QVERIFY(Xdotool({QStringLiteral("key"), key}));
+    QTRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kPatienceMs);
+    QVERIFY2(minimised, "the window manager never minimised the window");
+    QVERIFY(backByItself);
+    QVERIFY(backAfterClick);
+    QVERIFY(backAfterActivation);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kPatienceMs);
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    TypeAndSee(form1, QStringLiteral("12+3="), QStringLiteral("Answer =  15"));
+}
+
+SORBEL_GUI_TEST_MAIN(ModalWindowsX11Test)
+#include "modal_windows_x11_test.moc"
