@@ -49,8 +49,6 @@ weston_settled() { test -S "$work/run/sorbel-test" || ! kill -0 "${pids[0]}" 2>/
 wait_for 100 weston_settled
 test -S "$work/run/sorbel-test" || skip "weston did not start: $(tail -2 "$work/weston.log")"
 export WAYLAND_DISPLAY=sorbel-test QT_QPA_PLATFORM=wayland
-# In the sanitizer build: what Qt's wayland platform leaves behind is not ours.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # The test program points XDG_RUNTIME_DIR elsewhere: it finds weston by path.
 WAYLAND_DISPLAY="$work/run/sorbel-test" "$frame_test" >"$work/frame.log" 2>&1 ||
