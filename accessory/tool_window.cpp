@@ -5,6 +5,7 @@
 
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
+#include "toolkit/window_frame.h"
 
 namespace sorbel {
 
@@ -31,6 +32,7 @@ ToolWindow::ToolWindow(QWidget* owner, const ToolWindowDesign& design, const too
     const QRect area = scale.Pixels(design.rect);
     move(area.topLeft());
     setFixedSize(area.size());
+    toolkit::FrameModalWindow(this, false);
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
+#include "toolkit/window_frame.h"
 
 namespace sorbel {
 namespace {
@@ -82,6 +83,7 @@ Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
     const QRect area = scale_.Pixels(design.rect);
     move(area.topLeft());
     resize(area.size());
+    toolkit::FrameModalWindow(this, true);
 
     if (auto* picture = controls_.Get<toolkit::Picture>(kPicture)) picture->SetImage(StretchedPicture(*picture));
     connect(controls_.Get<QAbstractButton>(kOkButton), &QAbstractButton::clicked, this, &QDialog::accept);

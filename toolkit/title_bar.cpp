@@ -17,15 +17,17 @@ constexpr QSize kButtonSize(26, 22);
 
 }  // namespace
 
-TitleBar::TitleBar(QWidget* window) : QWidget(window), window_(window) {
+TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(window) {
     setObjectName(QStringLiteral("TitleBar"));
     // The bar is the window's own frame: it must never hold the focus, which
     // belongs to the window's controls.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
-    minimise_ = AddButton("TitleBarMinimise", QStringLiteral("最小化"), QStyle::SP_TitleBarMinButton);
+    if (buttons == Buttons::MinimiseAndClose) {
+        minimise_ = AddButton("TitleBarMinimise", QStringLiteral("最小化"), QStyle::SP_TitleBarMinButton);
+        connect(minimise_, &QToolButton::clicked, window_, &QWidget::showMinimized);
+    }
     close_ = AddButton("TitleBarClose", QStringLiteral("閉じる"), QStyle::SP_TitleBarCloseButton);
-    connect(minimise_, &QToolButton::clicked, window_, &QWidget::showMinimized);
     connect(close_, &QToolButton::clicked, window_, &QWidget::close);
     window_->installEventFilter(this);
     setGeometry(0, 0, window_->width(), Height());
@@ -47,7 +49,8 @@ int TitleBar::Height() const { return std::max(28, fontMetrics().height() + 2 * 
 
 QRect TitleBar::TitleRect() const {
     const int left = kPadding + kIconSize + 2 * kPadding;
-    return QRect(left, 0, minimise_->x() - kPadding - left, Height() - 1);
+    const int buttons = minimise_ != nullptr ? minimise_->x() : close_->x();
+    return QRect(left, 0, buttons - kPadding - left, Height() - 1);
 }
 
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
@@ -80,7 +83,7 @@ void TitleBar::resizeEvent(QResizeEvent* event) {
 void TitleBar::PlaceButtons() {
     const int top = (Height() - kButtonSize.height()) / 2;
     close_->move(width() - kPadding - kButtonSize.width(), top);
-    minimise_->move(close_->x() - kButtonSize.width(), top);
+    if (minimise_ != nullptr) minimise_->move(close_->x() - kButtonSize.width(), top);
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {

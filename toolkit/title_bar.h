@@ -8,13 +8,15 @@ namespace sorbel::toolkit {
 
 // A title bar drawn by the program inside its own window, for display systems
 // where Qt would otherwise draw its own client-side decoration: the
-// window's icon and title, then minimise and close; no maximise. Dragging it
-// moves the window. It repaints its title, and only that, whenever the
-// window's title changes, so a clock in the title ticks on screen too.
+// window's icon and title, then minimise (where asked for) and close; no
+// maximise. Dragging it moves the window. It repaints its title, and only
+// that, whenever the window's title changes, so a clock in the title ticks
+// on screen too.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
-    explicit TitleBar(QWidget* window);
+    enum class Buttons { MinimiseAndClose, CloseOnly };
+    explicit TitleBar(QWidget* window, Buttons buttons = Buttons::MinimiseAndClose);
 
     // The height it takes at the top of the window.
     int Height() const;
@@ -32,7 +34,7 @@ private:
     QToolButton* AddButton(const char* name, const QString& accessibleName, int standardIcon);
 
     QWidget* window_;
-    QToolButton* minimise_;
+    QToolButton* minimise_ = nullptr;  // none on a close-only bar
     QToolButton* close_;
     QString paintedTitle_;
 };

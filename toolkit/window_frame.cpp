@@ -98,6 +98,13 @@ private:
     Qt::Edges shownEdges_;
 };
 
+// Frameless, with a title bar of the program's own: returns its height.
+int DrawOwnTitleBar(QWidget* window, TitleBar::Buttons buttons) {
+    // Qt drops the frameless hint beside a customised title (a tool window's).
+    window->setWindowFlags((window->windowFlags() & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint);
+    return (new TitleBar(window, buttons))->Height();
+}
+
 }  // namespace
 
 bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -108,12 +115,27 @@ void FrameMainWindow(QWidget* window, QSize size) {
         window->setFixedSize(size);
         return;
     }
-    window->setWindowFlag(Qt::FramelessWindowHint);
-    auto* bar = new TitleBar(window);
+    const int bar = DrawOwnTitleBar(window, TitleBar::Buttons::MinimiseAndClose);
     // The window's layout places the menu bar and the client area below it.
-    window->setContentsMargins(0, bar->Height(), 0, 0);
-    const QSize framed = size + QSize(0, bar->Height());
+    window->setContentsMargins(0, bar, 0, 0);
+    const QSize framed = size + QSize(0, bar);
     window->setMinimumSize(framed);
+    window->resize(framed);
+    new EdgeResizer(window);
+}
+
+void FrameModalWindow(QWidget* window, bool sizable) {
+    if (!DrawsOwnTitleBar()) return;
+    const QList<QWidget*> designed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QSize size = window->size();
+    const int bar = DrawOwnTitleBar(window, TitleBar::Buttons::CloseOnly);
+    // Its controls are placed by the design, not by a layout: all one bar lower.
+    for (QWidget* control : designed) control->move(control->pos() + QPoint(0, bar));
+    const QSize framed = size + QSize(0, bar);
+    if (!sizable) {
+        window->setFixedSize(framed);
+        return;
+    }
     window->resize(framed);
     new EdgeResizer(window);
 }

@@ -19,7 +19,20 @@ namespace sorbel::toolkit {
 // Call once, before the window is first shown.
 void FrameMainWindow(QWidget* window, QSize size);
 
-// Whether FrameMainWindow draws the title bar itself on this display system.
+// Frames a modal window, already built at its designed size and place, so
+// that it can be closed but never minimised:
+// - On Wayland it draws its own TitleBar with close alone, above the controls
+//   it holds, since Qt's decoration there always offers minimise and
+//   maximise, and a minimised modal window could not be brought back: the
+//   compositor does not tell the program, and the window it blocks would take
+//   no input with nothing on the screen to say why. A `sizable` window keeps
+//   its size by its edges, any other its designed size.
+// - Elsewhere nothing changes: the window manager's frame serves, and a
+//   minimised modal window is brought back (KeepModalWindowsInView).
+// Call once, before the window is first shown.
+void FrameModalWindow(QWidget* window, bool sizable);
+
+// Whether the window frames draw the title bar themselves on this display system.
 bool DrawsOwnTitleBar();
 
 }  // namespace sorbel::toolkit

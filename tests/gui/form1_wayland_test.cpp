@@ -5,6 +5,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "accessory/form2.h"
+#include "accessory/form4.h"
+#include "colors/form5.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/title_bar.h"
 
@@ -43,6 +46,8 @@ private slots:
     void ownTitleBarWithMinimiseAndCloseOnly();
     void aMaximiseIsUndone();
     void resizingKeepsEveryControlInPlace();
+    void modalWindowsOfferCloseOnly_data();
+    void modalWindowsOfferCloseOnly();
 };
 
 void Form1WaylandTest::initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland")); }
@@ -100,6 +105,50 @@ void Form1WaylandTest::resizingKeepsEveryControlInPlace() {
     QCOMPARE(Control(*form, "Frame1")->geometry(), keypad);
     form->resize(designed - QSize(50, 50));
     QTRY_COMPARE(form->size(), designed);
+}
+
+void Form1WaylandTest::modalWindowsOfferCloseOnly_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("version") << "Form2";
+    QTest::newRow("calendar") << "Form4";
+    QTest::newRow("colours") << "Form5";
+}
+
+// The windows the menu commands open: only a close button. Minimised, the
+// window it blocks would take no input, and here nothing could bring it
+// back: a compositor does not tell the program.
+void Form1WaylandTest::modalWindowsOfferCloseOnly() {
+    QFETCH(QString, window);
+    auto form = ShownForm1();
+    QVERIFY(form);
+    sorbel::ColorTable table;
+    std::unique_ptr<QWidget> shown;
+    if (window == QStringLiteral("Form2")) shown = std::make_unique<sorbel::Form2>(form.get(), form->DesignScale());
+    if (window == QStringLiteral("Form4"))
+        shown = std::make_unique<sorbel::Form4>(form.get(), form->DesignScale(), sorbel::SystemClock());
+    if (window == QStringLiteral("Form5")) shown = std::make_unique<sorbel::Form5>(*form, table, sorbel::ColorSettingsOptions{});
+    shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
+    const auto* bar = shown->findChild<sorbel::toolkit::TitleBar*>();
+    QVERIFY(bar != nullptr);
+    QStringList buttons;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>()) buttons << button->objectName();
+    QCOMPARE(buttons, QStringList{QStringLiteral("TitleBarClose")});
+    // Everything the design places sits below the bar.
+    QCOMPARE(bar->geometry(), QRect(0, 0, shown->width(), bar->Height()));
+    for (const QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != bar && child->isVisible()) QVERIFY2(child->y() >= bar->Height(), qPrintable(child->objectName()));
+    }
+    // A compositor's own maximise leaves the tool windows at their size, and
+    // the program connected.
+    const QSize size = shown->size();
+    shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTest::qWait(500);
+    QVERIFY(shown->windowHandle()->isExposed());
+    if (window != QStringLiteral("Form5")) QCOMPARE(shown->size(), size);
+    QVERIFY(form->windowHandle()->isExposed());
 }
 
 SORBEL_GUI_TEST_MAIN(Form1WaylandTest)
