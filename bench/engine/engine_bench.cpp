@@ -1,9 +1,14 @@
 // Keys per second through the engine, with an empty tape and with a tape of a
 // long day's work on it: the cost of a key must not grow with the tape.
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/decimal_sum.h"
 #include "engine/recorded_calculator.h"
 
 namespace {
@@ -33,6 +38,33 @@ void RepeatedCalculation(benchmark::State& state) {
     state.counters["tape_chars"] = static_cast<double>(display.TapeLength());
 }
 BENCHMARK(RepeatedCalculation)->Arg(0)->Arg(1'000'000);
+
+// What the decimal rounding of a sum costs beside the sum in binary, over
+// typed amounts with cents, half of them close enough to cancel.
+std::vector<std::pair<double, double>> Amounts() {
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<std::int64_t> cents(-10'000'000, 10'000'000), nearby(-500, 500);
+    std::vector<std::pair<double, double>> pairs;
+    for (int i = 0; i < 1024; ++i) {
+        const std::int64_t a = cents(random);
+        const std::int64_t b = i % 2 == 0 ? -(a + nearby(random)) : cents(random);
+        pairs.emplace_back(static_cast<double>(a) / 100, static_cast<double>(b) / 100);
+    }
+    return pairs;
+}
+
+void Sum(benchmark::State& state) {
+    const auto pairs = Amounts();
+    const bool rounded = state.range(0) != 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [a, b] = pairs[i++ % pairs.size()];
+        double sum = rounded ? sorbel::DecimalSum(a, b) : a + b;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(rounded ? "rounded at the 15th digit" : "binary");
+}
+BENCHMARK(Sum)->Arg(0)->Arg(1);
 
 }  // namespace
 
