@@ -132,12 +132,18 @@ void FrameModalWindow(QWidget* window, bool sizable) {
     // Its controls are placed by the design, not by a layout: all one bar lower.
     for (QWidget* control : designed) control->move(control->pos() + QPoint(0, bar));
     const QSize framed = size + QSize(0, bar);
-    if (!sizable) {
-        window->setFixedSize(framed);
+    window->resize(framed);
+    if (sizable) {
+        new EdgeResizer(window);
         return;
     }
-    window->resize(framed);
-    new EdgeResizer(window);
+    // Never smaller than designed and with no edges to drag, but no fixed
+    // size: a compositor that maximises a window of fixed size anyway (by a
+    // key of its own) ends the program for not taking the maximised size.
+    // The maximise is undone instead.
+    window->setMinimumSize(framed);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    new MaximiseRefusal(window);
 }
 
 }  // namespace sorbel::toolkit

@@ -25,8 +25,9 @@ void FrameMainWindow(QWidget* window, QSize size);
 //   it holds, since Qt's decoration there always offers minimise and
 //   maximise, and a minimised modal window could not be brought back: the
 //   compositor does not tell the program, and the window it blocks would take
-//   no input with nothing on the screen to say why. A `sizable` window keeps
-//   its size by its edges, any other its designed size.
+//   no input with nothing on the screen to say why. A `sizable` window is
+//   sized by its edges; any other keeps its designed size, a maximise by the
+//   compositor undone (at a fixed size the compositor would end the program).
 // - Elsewhere nothing changes: the window manager's frame serves, and a
 //   minimised modal window is brought back (KeepModalWindowsInView).
 // Call once, before the window is first shown.

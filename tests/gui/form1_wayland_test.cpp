@@ -142,13 +142,15 @@ void Form1WaylandTest::modalWindowsOfferCloseOnly() {
         if (child != bar && child->isVisible()) QVERIFY2(child->y() >= bar->Height(), qPrintable(child->objectName()));
     }
     // A compositor's own maximise leaves the tool windows at their size, and
-    // the program connected.
+    // the program connected: at a fixed size weston would end it.
     const QSize size = shown->size();
-    shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTest::qWait(500);
-    QVERIFY(shown->windowHandle()->isExposed());
-    if (window != QStringLiteral("Form5")) QCOMPARE(shown->size(), size);
-    QVERIFY(form->windowHandle()->isExposed());
+    for (int i = 0; i < 3; ++i) {
+        shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTest::qWait(300);
+        QVERIFY(shown->windowHandle()->isExposed());
+        if (window != QStringLiteral("Form5")) QTRY_COMPARE(shown->size(), size);
+        QVERIFY(form->windowHandle()->isExposed());
+    }
 }
 
 SORBEL_GUI_TEST_MAIN(Form1WaylandTest)
