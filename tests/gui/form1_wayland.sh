@@ -12,23 +12,9 @@ set -euo pipefail
 program=$1
 frame_test=$2
 driver=$3
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../session_support.sh"
 fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
-wait_for() {  # wait_for TENTHS CMD...: until CMD succeeds, polling every 0.1 s
-  local n=$1 _
-  shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 
 command -v weston >/dev/null || skip "weston is not installed (Debian package weston)"
 mkdir -m 700 "$work/run" "$work/shots"

@@ -15,21 +15,7 @@ skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; echo "$passed passed, 1 failed"; exit 1; }
 passed=0
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-wait_for() {  # wait_for TENTHS CMD...: until CMD succeeds, polling every 0.1 s
-  local n=$1 _
-  shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "$0")/../session_support.sh"
 
 [ -d "$bindir" ] || skip "the configured bin folder $bindir does not exist here, so nothing can be mounted over it"
 DESTDIR="$work/root" cmake --install "$build" >"$work/install.log" 2>&1 ||
@@ -49,19 +35,7 @@ for user_namespace in "" --map-root-user; do
   out=$("${as_installed[@]}" 2>&1) && break
 done || skip "no private mount namespace here ($out)"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || skip "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
-DISPLAY=":$(head -1 "$work/display")"
-export DISPLAY
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-# openbox now and then fails to open a display it is started on at once.
-for _ in 1 2 3; do
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for 50 wm_up && break
-done
-wm_up || skip "openbox did not start: $(tail -1 "$work/openbox.log")"
+start_x11 skip
 
 clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'; }
 has_clients() { [ "$(clients | wc -l)" -ge "$1" ]; }
