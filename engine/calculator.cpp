@@ -342,32 +342,35 @@ Outcome Calculator::MemoryClear(int index) {
 }
 
 // A memory keeps its old value and text when the new one cannot be written.
-Outcome Calculator::WriteMemory(int index, double value) {
-    const std::optional<std::size_t> slot = MemorySlot(index);
-    if (!slot) return Outcome::Refused;
+Outcome Calculator::WriteMemory(std::size_t slot, double value) {
     const std::optional<std::string> text = RadixText(value, state_.Radix);
     if (!text) {
         display_.SetValueText(kOutOfRangeMessage);
         display_.SetKeyText("E");
         return Outcome::OutOfRange;
     }
-    state_.MemoryValue[*slot] = value;
-    state_.MemoryText[*slot] = *text;
-    display_.SetMemoryText(index, *text);
+    state_.MemoryValue[slot] = value;
+    state_.MemoryText[slot] = *text;
+    display_.SetMemoryText(static_cast<int>(slot), *text);
     return Outcome::Accepted;
 }
 
-Outcome Calculator::MemoryStore(int index) {
+// What store and add take: the operand or pending result, else the last answer.
+double Calculator::MemorySource() const {
     const bool fromEntry = !state_.EntryText.empty() || state_.PendingOperator;
-    return WriteMemory(index, fromEntry ? state_.CurrentValue : state_.Answer);
+    return fromEntry ? state_.CurrentValue : state_.Answer;
+}
+
+Outcome Calculator::MemoryStore(int index) {
+    const std::optional<std::size_t> slot = MemorySlot(index);
+    if (!slot) return Outcome::Refused;
+    return WriteMemory(*slot, MemorySource());
 }
 
 Outcome Calculator::MemoryAdd(int index) {
     const std::optional<std::size_t> slot = MemorySlot(index);
     if (!slot) return Outcome::Refused;
-    const bool fromEntry = !state_.EntryText.empty() || state_.PendingOperator;
-    const double source = fromEntry ? state_.CurrentValue : state_.Answer;
-    return WriteMemory(index, DecimalSum(state_.MemoryValue[*slot], source));
+    return WriteMemory(*slot, DecimalSum(state_.MemoryValue[*slot], MemorySource()));
 }
 
 Outcome Calculator::MemoryRecall(int index) {

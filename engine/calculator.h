@@ -74,7 +74,8 @@ private:
     Outcome ApplyAndWriteResult(std::string& shown);
     void Refuse();  // "Error" / "E"
     void ReplaceEntryOnTape(std::string_view name, std::string_view operand);
-    Outcome WriteMemory(int index, double value);
+    Outcome WriteMemory(std::size_t slot, double value);
+    double MemorySource() const;
     std::optional<std::size_t> MemorySlot(int index) const;
 
     CalculatorDisplay& display_;

@@ -26,10 +26,10 @@ double ReadRounded(std::string_view text) {
     return ec == std::errc{} ? value : 0.0;
 }
 
-// x rounded to a whole multiple of 10^place, halves to the even multiple,
-// decided on the exact decimal digits of x, never by scaling it in binary.
-double RoundAtPlace(double x, int place) {
-    const int exponent = DecimalExponent(x);
+// x, whose first digit stands at 10^exponent, rounded to a whole multiple of
+// 10^place, halves to the even multiple, decided on the exact decimal digits
+// of x, never by scaling it in binary.
+double RoundAtPlace(double x, int exponent, int place) {
     char buf[800];
     if (exponent >= place) {
         // to_chars rounds the exact binary value, halves to even.
@@ -56,7 +56,10 @@ double DecimalSum(double a, double b) {
     if (!std::isfinite(sum)) return sum;
     if (sum == 0) return 0.0;
     const double largest = std::max({std::fabs(a), std::fabs(b), std::fabs(sum)});
-    const double rounded = RoundAtPlace(sum, DecimalExponent(largest) - (kShownDigits - 1));
+    const int exponent = DecimalExponent(sum);
+    // Without cancellation the sum is the largest: its exponent serves twice.
+    const int largestExponent = largest == std::fabs(sum) ? exponent : DecimalExponent(largest);
+    const double rounded = RoundAtPlace(sum, exponent, largestExponent - (kShownDigits - 1));
     return rounded == 0 ? 0.0 : rounded;
 }
 
