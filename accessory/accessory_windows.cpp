@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "mainwindow/form1.h"
 #include "accessory/form2.h"
 #include "accessory/form4.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/title_caption.h"
 
 namespace sorbel {

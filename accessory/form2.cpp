@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "mainwindow/version.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
-#include "mainwindow/version.h"
 
 namespace sorbel {
 namespace {

@@ -1,9 +1,9 @@
 #include <QApplication>
 
 #include "accessory/accessory_windows.h"
+#include "app/startup_probe.h"
 #include "colors/color_settings.h"
 #include "mainwindow/form1.h"
-#include "app/startup_probe.h"
 #include "toolkit/application.h"
 
 int main(int argc, char* argv[]) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "mainwindow/form1.h"
 #include "colors/form5.h"
+#include "mainwindow/form1.h"
 
 namespace sorbel {
 

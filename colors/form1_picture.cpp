@@ -10,9 +10,9 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/title_caption.h"
+#include "mainwindow/version.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
-#include "mainwindow/version.h"
 
 namespace sorbel {
 namespace {

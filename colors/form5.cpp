@@ -6,9 +6,9 @@
 #include <array>
 
 #include "colors/color_settings.h"
-#include "mainwindow/form1.h"
 #include "colors/form1_picture.h"
 #include "colors/form5_design.h"
+#include "mainwindow/form1.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"

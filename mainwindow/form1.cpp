@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "mainwindow/form1_design.h"
 #include "engine/key_table.h"
+#include "mainwindow/form1_design.h"
+#include "mainwindow/window_display.h"
 #include "toolkit/announcer.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
@@ -18,7 +19,6 @@
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
 #include "toolkit/window_frame.h"
-#include "mainwindow/window_display.h"
 
 namespace sorbel {
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/decimal_sum.h"
-#include "tests/engine/engine_fixture.h"
 #include "engine/number_text.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace sorbel {
 namespace {

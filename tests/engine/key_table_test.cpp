@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/key_table.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace sorbel {
 namespace {

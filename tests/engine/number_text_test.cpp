@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/number_text.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace sorbel {
 namespace {

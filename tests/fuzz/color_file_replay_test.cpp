@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/fuzz/corpus.h"
 #include "tests/fuzz/color_file_fuzz_target.h"
+#include "tests/fuzz/corpus.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/key_script.h"
 #include "tests/fuzz/corpus.h"
 #include "tests/fuzz/engine_fuzz_target.h"
-#include "engine/key_script.h"
 
 namespace {
 

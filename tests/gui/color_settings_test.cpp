@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "tests/gui/color_test_support.h"
 #include "mainwindow/form1_design.h"
+#include "tests/gui/color_test_support.h"
 
 using namespace sorbel;
 using namespace sorbel::test;

@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "tests/gui/gui_test_support.h"
 #include "engine/key_table.h"
+#include "tests/gui/gui_test_support.h"
 #include "toolkit/control_table.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"

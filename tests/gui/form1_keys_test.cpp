@@ -2,8 +2,8 @@
 // reach "＝" again and the power key still reads "X^Y", whatever the key did.
 #include <QPushButton>
 
-#include "tests/gui/gui_test_support.h"
 #include "engine/key_table.h"
+#include "tests/gui/gui_test_support.h"
 #include "toolkit/control_table.h"
 
 using sorbel::test::Control;

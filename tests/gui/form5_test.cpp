@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "tests/gui/color_test_support.h"
-#include "mainwindow/form1_design.h"
 #include "colors/form1_picture.h"
 #include "colors/form5.h"
+#include "mainwindow/form1_design.h"
+#include "tests/gui/color_test_support.h"
 #include "toolkit/line.h"
 #include "toolkit/picture.h"
 

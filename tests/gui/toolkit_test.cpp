@@ -9,13 +9,13 @@
 #include <QTest>
 #include <array>
 
+#include "mainwindow/title_caption.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/announcer.h"
 #include "toolkit/control_table.h"
 #include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/menu_table.h"
-#include "mainwindow/title_caption.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/title_bar.h"
 #include "toolkit/units.h"
