@@ -9,6 +9,7 @@
 #include "accessory/form4.h"
 #include "colors/form5.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/wait_until.h"
 #include "toolkit/title_bar.h"
 
 using sorbel::Form1;
@@ -78,9 +79,9 @@ void Form1WaylandTest::aMaximiseIsUndone() {
     const QSize designed = form->size();
     StateRecorder states(form.get());
     form->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    QTRY_VERIFY(states.maximised);
-    QTRY_VERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
-    QTRY_COMPARE(form->size(), designed);
+    SORBEL_TRY_VERIFY(states.maximised);
+    SORBEL_TRY_VERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
+    SORBEL_TRY_COMPARE(form->size(), designed);
     // A compositor that still took it for maximised would say so again, or
     // end the connection over the size.
     QTest::qWait(500);
@@ -99,12 +100,12 @@ void Form1WaylandTest::resizingKeepsEveryControlInPlace() {
     const QRect label1 = Control(*form, "Label1")->geometry();
     const QRect keypad = Control(*form, "Frame1")->geometry();
     form->resize(designed + QSize(120, 90));
-    QTRY_COMPARE(form->size(), designed + QSize(120, 90));
+    SORBEL_TRY_COMPARE(form->size(), designed + QSize(120, 90));
     QCOMPARE(form->centralWidget()->size(), QSize(540, 382));
     QCOMPARE(Control(*form, "Label1")->geometry(), label1);
     QCOMPARE(Control(*form, "Frame1")->geometry(), keypad);
     form->resize(designed - QSize(50, 50));
-    QTRY_COMPARE(form->size(), designed);
+    SORBEL_TRY_COMPARE(form->size(), designed);
 }
 
 void Form1WaylandTest::modalWindowsOfferCloseOnly_data() {
@@ -148,7 +149,7 @@ void Form1WaylandTest::modalWindowsOfferCloseOnly() {
         shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
         QTest::qWait(300);
         QVERIFY(shown->windowHandle()->isExposed());
-        if (window != QStringLiteral("Form5")) QTRY_COMPARE(shown->size(), size);
+        if (window != QStringLiteral("Form5")) SORBEL_TRY_COMPARE(shown->size(), size);
         QVERIFY(form->windowHandle()->isExposed());
     }
 }

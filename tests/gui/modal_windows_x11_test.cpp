@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "tests/gui/program_test_support.h"
+#include "tests/gui/wait_until.h"
 
 using sorbel::Form1;
 using sorbel::test::Control;
@@ -69,7 +70,7 @@ QPoint OutsideOf(const QWidget* other, const QWidget& window) {
 // Types through the X server and waits for the value display to show `value`.
 void TypeAndSee(const Form1& form, const QString& typed, const QString& value) {
     QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}));
-    QTRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(form, "Label1")->text(), value, kPatienceMs);
+    SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(form, "Label1")->text(), value, kPatienceMs);
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
     const QSignalSpy ended(form.get(), &Form1::EndProgram);
     if (hexadecimal) {
         QVERIFY(ClickOn(Control(*form, "Option3")));
-        QTRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer = 0 hex"),
+        SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer = 0 hex"),
                                   kPatienceMs);
     }
     if (open.startsWith(QLatin1String("title:"))) {
@@ -121,9 +122,9 @@ void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
     } else {
         QVERIFY(Xdotool({QStringLiteral("key"), open}));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kPatienceMs);
+    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kPatienceMs);
     QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kPatienceMs);
+    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kPatienceMs);
     TypeAndSee(*form, typed, value);
     QCOMPARE(ended.count(), 0);
     QVERIFY(QApplication::activePopupWidget() == nullptr);
@@ -164,12 +165,12 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
         ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
     });
     for (const QString& key : keys) QVERIFY(Xdotool({QStringLiteral("key"), key}));
-    QTRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kPatienceMs);
+    SORBEL_TRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kPatienceMs);
     QVERIFY2(minimised, "the window manager never minimised the window");
     QVERIFY(backByItself);
     QVERIFY(backAfterClick);
     QVERIFY(backAfterActivation);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kPatienceMs);
+    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kPatienceMs);
     QVERIFY(QTest::qWaitForWindowActive(&form1));
     TypeAndSee(form1, QStringLiteral("12+3="), QStringLiteral("Answer =  15"));
 }

@@ -11,6 +11,7 @@
 
 #include "mainwindow/title_caption.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/wait_until.h"
 #include "toolkit/announcer.h"
 #include "toolkit/control_table.h"
 #include "toolkit/controls.h"
@@ -398,7 +399,7 @@ void ToolkitTest::titleBarRepaintsTheTitleAlone() {
     PaintRecorder controlPaints(control);
 
     window.setWindowTitle(QStringLiteral("12:00:01"));
-    QTRY_COMPARE(barPaints.count, 1);
+    SORBEL_TRY_COMPARE(barPaints.count, 1);
     QCOMPARE(barPaints.region, QRegion(bar->TitleRect()));
     QTest::qWait(50);
     QCOMPARE(barPaints.count, 1);
