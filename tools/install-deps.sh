@@ -8,7 +8,7 @@ sorbel_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-qpa-plugins
   fonts-ipafont-gothic
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev llvm                                   # the sanitizer build; llvm symbolizes its reports
   xvfb xauth locales openbox x11-utils xdotool                 # window tests on a real X server
   weston qt6-wayland                                           # ... and natively on Wayland,
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0         # driven over AT-SPI
