@@ -36,6 +36,14 @@ TEST(DecimalSumTest, RoundsAtTheLastPlaceShown) {
         {"half to even, up", 1e15, 15, 1000000000000020.0},
         {"below half a unit gives zero", 1e15, -999999999999999.0, 0.0},
         {"above half a unit gives one unit", 1e15, -999999999999994.0, 10.0},
+        // Exactly half a unit goes to the even zero, whatever its sign; the
+        // nearest doubles on either side of it (1/8 apart here) do not.
+        {"exact half a unit gives zero", 1e15, -999999999999995.0, 0.0},
+        {"exact half a unit below zero gives zero", -1e15, 999999999999995.0, 0.0},
+        {"just below half a unit gives zero", 1e15, -999999999999995.125, 0.0},
+        {"just below half a unit below zero gives zero", -1e15, 999999999999995.125, 0.0},
+        {"just above half a unit gives one unit", 1e15, -999999999999994.875, 10.0},
+        {"just above half a unit below zero gives minus one unit", -1e15, 999999999999994.875, -10.0},
         // Just below a power of ten the 15th digit is one place further right
         // than log10 would say: 999.999999999999|486 stays below 1000.
         {"just below a power of ten", belowThousand, -4e-13, 999.999999999999},
@@ -45,6 +53,8 @@ TEST(DecimalSumTest, RoundsAtTheLastPlaceShown) {
         {"tiny numbers keep their digits", 1e-300, 2e-301, 1.2e-300},
         {"beyond the double range after rounding", std::numeric_limits<double>::max(), 0,
          std::numeric_limits<double>::infinity()},
+        {"below the double range after rounding", -std::numeric_limits<double>::max(), 0,
+         -std::numeric_limits<double>::infinity()},
         {"infinity passes through", std::numeric_limits<double>::infinity(), 1, std::numeric_limits<double>::infinity()},
     };
     for (const SumCase& c : cases) {

@@ -170,6 +170,17 @@ const DisplayRow kDecimalSums[] = {
     // The result's own 15th digit counts too, so a carry is rounded once.
     {"sum_carrying_into_a_new_digit", "9 2 0 0 0 0 0 0 + 1 3 3 2 5 3 9 2 . 4 1 4 4 8 4 4 6 =",
      "Answer =  105325392.414484", "＝", "92000000＋13325392.41448446＝ 105325392.414484  |  ", "2"},
+    // Half a unit of the tens, exactly: to the even zero, not up to ten.
+    {"difference_of_exact_half_unit_is_zero", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 - 9 9 9 9 9 9 9 9 9 9 9 9 9 9 5 =",
+     "Answer =  0", "＝", "1000000000000000－999999999999995＝ 0  |  ", "2"},
+    {"negative_difference_of_exact_half_unit_is_zero",
+     "9 9 9 9 9 9 9 9 9 9 9 9 9 9 5 - 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 =", "Answer =  0", "＝",
+     "999999999999995－1000000000000000＝ 0  |  ", "2"},
+    // The largest double rounded to 15 digits lies beyond the double range.
+    {"sum_rounded_beyond_double_range", "1 0 ^ 3 0 8 * 1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 5 - 0 =",
+     "Error 範囲外です", "E", "10^308×1.7976931348623155－0 ERROR  ", "3"},
+    {"negative_sum_rounded_beyond_double_range", "1 0 ^ 3 0 8 * +/- 1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 5 - 0 =",
+     "Error 範囲外です", "E", "10^308×-1.7976931348623155－0 ERROR  ", "3"},
     {"hex_whole_numbers_unchanged", "hex F F F F F F F F - 1 =", "Answer = FFFFFFFE hex", "＝",
      "FFFFFFFF hex－1 hex＝FFFFFFFE hex  |  ", "2"},
 };

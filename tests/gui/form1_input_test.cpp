@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "tests/gui/gui_test_support.h"
+#include "toolkit/controls.h"
 #include "toolkit/long_line_box.h"
 
 using sorbel::Form1;
@@ -20,6 +21,7 @@ using sorbel::test::Displays;
 using sorbel::test::EngineDisplays;
 using sorbel::test::OpenForm1;
 using sorbel::toolkit::LongLineBox;
+using sorbel::toolkit::OptionButton;
 
 namespace {
 
@@ -64,6 +66,8 @@ private slots:
     void aSelectionNeverCoversWhatComesAfterIt();
     void modeChangeByClick_data();
     void modeChangeByClick();
+    void refusedModeHandsTheKeyboardBack_data();
+    void refusedModeHandsTheKeyboardBack();
     void memoryKeys_data();
     void memoryKeys();
     void keyDisplaySizesItselfToItsText();
@@ -355,6 +359,50 @@ void Form1InputTest::modeChangeByClick() {
         QCOMPARE(Control<QRadioButton>(*form, option)->isChecked(), marked == QLatin1String(option));
     }
     QCOMPARE(QApplication::focusWidget(), Equals(*form));
+}
+
+void Form1InputTest::refusedModeHandsTheKeyboardBack_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("how");  // how the option button gets the focus
+    for (const char* how : {"focus", "screen reader", "press"}) {
+        QTest::newRow(qPrintable(QStringLiteral("operand, %1").arg(QLatin1String(how)))) << "5" << "Option3" << how;
+        QTest::newRow(qPrintable(QStringLiteral("operator, %1").arg(QLatin1String(how)))) << "5+" << "Option2" << how;
+    }
+}
+
+// A mode refused while an operand or operator is typed hands the keyboard
+// back as an accepted one does, before anything else happens: a mode button
+// given the focus without a mouse (no release follows to hand it back), or
+// still held down, must not keep the keys typed next.
+void Form1InputTest::refusedModeHandsTheKeyboardBack() {
+    QFETCH(QString, typed);
+    QFETCH(QString, option);
+    QFETCH(QString, how);
+    int gotFocus = 0;  // declared before the window, so that it outlives the button
+    auto form = OpenForm1();
+    QVERIFY(form);
+    QTest::keyClicks(Equals(*form), typed);
+    auto* button = Control<OptionButton>(*form, qPrintable(option));
+    // The button must really get the focus, which is what makes it act.
+    connect(button, &OptionButton::GotFocus, this, [&gotFocus] { ++gotFocus; });
+    if (how == QStringLiteral("focus")) {
+        button->setFocus(Qt::OtherFocusReason);
+    } else if (how == QStringLiteral("screen reader")) {
+        // What a screen reader's "grab focus" runs.
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(actions != nullptr);
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+    } else {
+        QTest::mousePress(button, Qt::LeftButton);
+    }
+    QCOMPARE(gotFocus, 1);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    if (how == QStringLiteral("press")) QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Equals(*form));
+    QCOMPARE(Displays(*form), EngineDisplays(typed + QStringLiteral("3")));
+    QVERIFY(Control<QRadioButton>(*form, "Option1")->isChecked());
 }
 
 void Form1InputTest::memoryKeys_data() {

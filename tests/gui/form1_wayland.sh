@@ -35,10 +35,18 @@ weston_settled() { test -S "$work/run/sorbel-test" || ! kill -0 "${pids[0]}" 2>/
 wait_for 100 weston_settled
 test -S "$work/run/sorbel-test" || skip "weston did not start: $(tail -2 "$work/weston.log")"
 export WAYLAND_DISPLAY=sorbel-test QT_QPA_PLATFORM=wayland
+# In the sanitizer build: Mesa, which Qt's wayland platform loads, has no frame
+# pointers, so only the slow unwinder sees past it to the Qt function a
+# suppression names.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 # The test program points XDG_RUNTIME_DIR elsewhere: it finds weston by path.
-WAYLAND_DISPLAY="$work/run/sorbel-test" "$frame_test" >"$work/frame.log" 2>&1 ||
-  fail "the window's frame on Wayland: $(grep -E 'FAIL|Loc:|Actual|Expected|error' "$work/frame.log" | head -6)"
+# Its whole output goes with a failure: a leak report or a crash says nothing
+# that the lines of a failed check would.
+if ! WAYLAND_DISPLAY="$work/run/sorbel-test" "$frame_test" >"$work/frame.log" 2>&1; then
+  cat "$work/frame.log"
+  fail "the window's frame on Wayland, its output above: $(grep -E -m 3 'FAIL!|ERROR|SUMMARY' "$work/frame.log" | tr '\n' ' ')"
+fi
 grep '^Totals' "$work/frame.log"
 
 # A session bus of its own, which starts the accessibility bus when asked.

@@ -19,14 +19,24 @@ expected=(bin/sorbel "share/applications/$id.desktop" "share/metainfo/$id.metain
   "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/sorbel.1.gz
   share/doc/sorbel/copyright share/doc/sorbel/changelog.gz)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+# The program has no homepage: AppStream 1.0 asks for one, so there the
+# package tells lintian, and this test, why it names none. AppStream 0.16
+# (Debian 12) does not yet know 1.0's <developer> tag.
+appstream_major=$(appstreamcli --version | sed -n 's/.*version: \([0-9]*\)\..*/\1/p')
+if [ "${appstream_major:-0}" -ge 1 ]; then
+  expected+=(share/lintian/overrides/sorbel)
+  known_findings=(--override=url-homepage-missing=pedantic)
+else
+  known_findings=(--override=unknown-tag=pedantic)
+fi
 diff <(printf '%s\n' "${expected[@]}" | sort) <(find . ! -type d | sed 's|^\./||' | sort) >&2 ||
   fail "installed files differ from the list above ('<' missing, '>' unexpected)"
 
 desktop=share/applications/$id.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
-out=$(appstreamcli validate --no-net --pedantic "share/metainfo/$id.metainfo.xml" 2>&1) &&
+out=$(appstreamcli validate --no-net --pedantic "${known_findings[@]}" "share/metainfo/$id.metainfo.xml" 2>&1) &&
   ! grep -q '^ *[EWI]: ' <<<"$out" || fail "appstreamcli validate: $out"
-out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) &&
+out=$(appstreamcli validate-tree --no-net "${known_findings[@]}" "$prefix" 2>&1) &&
   ! grep -q '^ *[EWI]: ' <<<"$out" || fail "appstreamcli validate-tree: $out"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
