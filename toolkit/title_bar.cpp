@@ -62,7 +62,8 @@ QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName
 // desktop's), the button offers the way back.
 void TitleBar::ShowMaximiseOrRestore() {
     const bool maximised = window_->isMaximized();
-    maximise_->setIcon(style()->standardIcon(maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    const auto icon = maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;
+    maximise_->setIcon(style()->standardIcon(icon));
     maximise_->setAccessibleName(maximised ? QStringLiteral("元に戻す") : QStringLiteral("最大化"));
 }
 

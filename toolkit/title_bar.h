@@ -10,9 +10,8 @@ namespace sorbel::toolkit {
 // where Qt would otherwise draw its own client-side decoration: the
 // window's icon and title, then the buttons asked for: minimise, maximise
 // (restore while the window is maximised) and close. Dragging it moves the
-// window. It repaints its title, and only
-// that, whenever the window's title changes, so a clock in the title ticks
-// on screen too.
+// window. It repaints its title, and only that, whenever the window's title
+// changes, so a clock in the title ticks on screen too.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
