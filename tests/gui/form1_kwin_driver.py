@@ -21,7 +21,8 @@ from atspi_support import (Atspi, MODAL_COMMANDS, fail, find, press, wait_for, w
 
 # Reports, for every window: its frames as KWin takes them (a frame
 # geometry changes when the program commits a frame of a new size, or moves),
-# full screen entered or left, and the area a maximised window fills.
+# full screen entered or left, a maximise KWin sets out to do, and the area a
+# maximised window fills.
 WATCH = r"""
 function say(what, w) {
   var g = w.frameGeometry;
@@ -32,6 +33,9 @@ function watch(w) {
   if (!w || w.caption === undefined) return;
   w.frameGeometryChanged.connect(function () { say("frame", w); });
   w.fullScreenChanged.connect(function () { say("fullscreen", w); });
+  // KWin 6 names the signal so, KWin 5 as below.
+  var asked = w.maximizedAboutToChange || w.clientMaximizedStateAboutToChange;
+  if (asked) asked.connect(function () { say("maximise-asked", w); });
   say("window", w);
   var a = workspace.clientArea(KWin.MaximizeArea, w);
   print("SORBEL area|" + w.caption + "|" + a.x + "|" + a.y + "|" + a.width + "|" + a.height);
@@ -150,6 +154,10 @@ def check_refused(kwin, title, shortcut):
     kwin.shortcut(shortcut)
     # KWin answers a refusal within a few frames; a second is plenty.
     time.sleep(1.0)
+    if shortcut == "Window Maximize":
+        # The shortcut did reach the window: KWin set out to maximise it.
+        wait_for("KWin never set out to maximise «%s»" % title,
+                 lambda: any(line[0] == "maximise-asked" for line in kwin.frames(title)[seen:]), 5)
     reports = [line for line in kwin.frames(title)[seen:] if line[0] in ("frame", "fullscreen")]
     for line in reports:
         width, height, full = int(line[4]), int(line[5]), line[6]
@@ -163,7 +171,13 @@ def check_refused(kwin, title, shortcut):
     print("%s on «%s»: refused, %d new frames, still at %r" % (shortcut, title, len(reports), after), flush=True)
 
 
+def say_what_kwin_offers(kwin, title):
+    first = [line for line in kwin.frames(title) if line[0] == "window"][0]
+    print("KWin offers «%s»: maximise %s, full screen %s" % (title, first[7], first[8]), flush=True)
+
+
 def check_all_refused(kwin, title):
+    say_what_kwin_offers(kwin, title)
     for shortcut in ("Window Maximize", "Window Fullscreen", "Window Maximize"):
         check_refused(kwin, title, shortcut)
 
@@ -186,6 +200,7 @@ def colour_window_maximises_and_restores(kwin, main):
     wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
     designed = kwin.geometry(title)
     area = kwin.area(title)
+    say_what_kwin_offers(kwin, title)
     check_refused(kwin, title, "Window Fullscreen")
 
     def filled():
@@ -219,7 +234,6 @@ def main():
     main_window = wait_for("the calculator never appeared on AT-SPI", lambda: window("Sorbel"), 20)
     kwin.script(WATCH)
     wait_for("KWin never reported the calculator", lambda: kwin.geometry("Sorbel"), 5)
-    print("KWin offers for the calculator: %s" % "|".join(kwin.frames("Sorbel")[0]), flush=True)
     check_all_refused(kwin, "Sorbel")
     kwin.screenshot("main")
     for command, title in MODAL_COMMANDS[1:]:
