@@ -2,9 +2,10 @@
 // it: Qt's KDE platform theme reading the scheme from kdeglobals. Measured
 // from the pixels drawn: every key, label and option button whose text or
 // ground comes from the desktop reads at 4.5:1, and so does every window's
-// own title bar (its buttons at 3:1); under the light scheme the designs were
-// made on, every control keeps exactly the colours it had before the rule.
-// Colours the user chose are drawn as they are under any scheme.
+// own title bar (its buttons at 3:1). Every control keeps the colours the
+// design and the desktop give it unless its text read below 4.5:1, so under
+// the light scheme the designs were made on the windows look as designed; the
+// colours the user chose are drawn as they are under any scheme.
 // Run by x11_session.sh (the KDE theme needs a real display) with
 // SORBEL_COLOR_SCHEME naming a scheme file of /usr/share/color-schemes.
 #include <QApplication>
@@ -157,7 +158,7 @@ void ReadableColorsTest::initTestCase() {
     QVERIFY(form1_ != nullptr);
     const toolkit::Scale scale = form1_->DesignScale();
     windows_[QStringLiteral("Form1")] = form1_.get();
-    auto form5 = std::make_unique<Form5>(*form1_, table_, ColorSettingsOptions{QDir::tempPath() + QLatin1Char('/'), {}});
+    auto form5 = std::make_unique<Form5>(*form1_, table_, ColorSettingsOptions{QDir::homePath() + QLatin1Char('/'), {}});
     ApplyColorsToSwatches(*form5, table_);
     owned_.push_back(std::move(form5));
     owned_.push_back(std::make_unique<Form2>(form1_.get(), scale));
