@@ -9,6 +9,7 @@
 #include "toolkit/long_line_box.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/picture.h"
+#include "toolkit/readable_colors.h"
 #include "toolkit/text.h"
 
 namespace sorbel::toolkit {
@@ -159,6 +160,28 @@ QColor DesignColor(std::uint32_t value, QColor standard) {
     return value == kStandardColor ? standard : ColorFromBgr(value);
 }
 
+// Whether a design colour is one the desktop's scheme decides.
+bool FromDesktop(std::uint32_t value) { return value == kStandardColor || value == kWindowTextColor; }
+
+// A caption or text a control shows; a frame's caption never shows, and the
+// month calendar keeps its own colours.
+bool ShowsText(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::TextBox:
+    case ControlKind::LongLineBox:
+    case ControlKind::PushButton:
+    case ControlKind::OptionButton:
+        return true;
+    case ControlKind::Frame:
+    case ControlKind::Picture:
+    case ControlKind::MonthCalendar:
+    case ControlKind::Line:
+        break;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString ControlName(std::string_view name, int index) {
@@ -192,6 +215,18 @@ void SetColor(QWidget* control, bool fore, const QColor& color) {
 void SetBackColor(QWidget* control, const QColor& color) { SetColor(control, false, color); }
 
 void SetForeColor(QWidget* control, const QColor& color) { SetColor(control, true, color); }
+
+// Where the desktop gives the text and the design the ground, or the reverse,
+// a dark scheme can bring light text onto a designed light ground: the text
+// then turns black or white. Under the light scheme the designs were made on,
+// every such text already reads well and keeps its colour.
+void KeepTextReadable(QWidget* control, const ControlRow& row) {
+    if (!ShowsText(row.kind) || FromDesktop(row.back) == FromDesktop(row.fore)) return;
+    const QPalette& palette = control->palette();
+    const QColor text = palette.color(PaintRole(control, true));
+    const QColor readable = ReadableText(text, palette.color(PaintRole(control, false)));
+    if (readable != text) SetForeColor(control, readable);
+}
 
 QWidget* ControlSet::Find(std::string_view name, int index) const {
     const auto array = controls_.find(name);
@@ -254,6 +289,7 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         if (QWidget* proxy = widget->focusProxy()) proxy->setFocusPolicy(widget->focusPolicy());
         SetBackColor(widget, DesignColor(row.back, StandardBack(row.kind)));
         SetForeColor(widget, DesignColor(row.fore, StandardFore(row.kind)));
+        KeepTextReadable(widget, row);
         if (!row.description.empty()) widget->setAccessibleDescription(ToQString(row.description));
         set.Add(row.name, row.index, widget);
     }

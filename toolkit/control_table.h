@@ -56,6 +56,11 @@ void SetForeColor(QWidget* control, const QColor& color);
 // The palette role a control paints its text (fore) or its ground with.
 QPalette::ColorRole PaintRole(const QWidget* control, bool fore);
 
+// Turns the text of a control built from `row` black or white where the
+// desktop's colour on one side and the design's on the other would leave it
+// below kTextContrast (toolkit/readable_colors.h). BuildControls does this.
+void KeepTextReadable(QWidget* control, const ControlRow& row);
+
 // The widgets of one window, found by design name (and array index).
 class ControlSet {
 public:

@@ -8,14 +8,37 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "toolkit/readable_colors.h"
+
 namespace sorbel::toolkit {
 namespace {
 
 constexpr int kPadding = 4;
 constexpr int kIconSize = 20;
 constexpr QSize kButtonSize(26, 22);
+constexpr const char* kStandardIcon = "sorbelStandardIcon";
+
+// The style's symbol for a button, drawn in `color` alone: the style draws it
+// in a colour of its own, which may be that of the bar's ground.
+QIcon Glyph(const QToolButton& button, int standardIcon, const QColor& color) {
+    const QIcon icon = button.style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon));
+    QPixmap pixmap = icon.pixmap(button.iconSize(), button.devicePixelRatioF());
+    if (pixmap.isNull()) return icon;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), pixmap.size()), color);
+    painter.end();
+    return QIcon(pixmap);
+}
 
 }  // namespace
+
+TitleBarColors TitleBarColorsFor(const QPalette& window) {
+    const QColor ground = window.color(QPalette::Window);
+    const QColor title = ReadableText(window.color(QPalette::Active, QPalette::WindowText), ground);
+    return {ground, title, ReadableText(window.color(QPalette::Disabled, QPalette::WindowText), ground),
+            ReadableText(title, ground, kGlyphContrast)};
+}
 
 TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(window) {
     setObjectName(QStringLiteral("TitleBar"));
@@ -45,6 +68,7 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(
     window_->installEventFilter(this);
     setGeometry(0, 0, window_->width(), Height());
     PlaceButtons();
+    ShowColors();
 }
 
 QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName, int standardIcon) {
@@ -53,7 +77,7 @@ QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
+    button->setProperty(kStandardIcon, standardIcon);
     button->setFixedSize(kButtonSize);
     return button;
 }
@@ -62,8 +86,9 @@ QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName
 // desktop's), the button offers the way back.
 void TitleBar::ShowMaximiseOrRestore() {
     const bool maximised = window_->isMaximized();
-    const auto icon = maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;
-    maximise_->setIcon(style()->standardIcon(icon));
+    const int icon = maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;
+    maximise_->setProperty(kStandardIcon, icon);
+    maximise_->setIcon(Glyph(*maximise_, icon, colors_.glyph));
     maximise_->setAccessibleName(maximised ? QStringLiteral("元に戻す") : QStringLiteral("最大化"));
 }
 
@@ -92,6 +117,9 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowIconChange:
             update();
             break;
+        case QEvent::PaletteChange:
+            ShowColors();
+            break;
         case QEvent::Resize:
             setGeometry(0, 0, window_->width(), Height());
             break;
@@ -100,6 +128,15 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The window's colours decide the bar's; its buttons' glyphs follow them.
+void TitleBar::ShowColors() {
+    colors_ = TitleBarColorsFor(window_->palette());
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        button->setIcon(Glyph(*button, button->property(kStandardIcon).toInt(), colors_.glyph));
+    }
+    update();
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {
@@ -121,7 +158,7 @@ void TitleBar::PlaceButtons() {
 
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(rect(), colors_.ground);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 
@@ -129,7 +166,7 @@ void TitleBar::paintEvent(QPaintEvent*) {
     icon.paint(&painter, QRect(kPadding + kPadding / 2, (Height() - 1 - kIconSize) / 2, kIconSize, kIconSize));
 
     const bool active = window_->isActiveWindow();
-    painter.setPen(palette().color(active ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(active ? colors_.title : colors_.inactiveTitle);
     paintedTitle_ = window_->windowTitle();
     // Squeezed in the middle if ever it must be, so both the name and the
     // end of the title, where the clock is, stay readable.

@@ -1,10 +1,25 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QToolButton;
 
 namespace sorbel::toolkit {
+
+// What a title bar draws with over a window of `window` palette: the window's
+// own back colour for its ground, and the window's text colour for its title
+// and its buttons' glyphs wherever that reads well on it (kTextContrast), else
+// black or white. A window's back colour may be designed while its text
+// colour is the desktop's, and the title must read in every window under
+// every scheme.
+struct TitleBarColors {
+    QColor ground;
+    QColor title;          // while the window is active
+    QColor inactiveTitle;  // while it is not
+    QColor glyph;          // the buttons' symbols
+};
+TitleBarColors TitleBarColorsFor(const QPalette& window);
 
 // A title bar drawn by the program inside its own window, for display systems
 // where Qt would otherwise draw its own client-side decoration: the
@@ -32,6 +47,7 @@ protected:
 
 private:
     void PlaceButtons();
+    void ShowColors();
     QToolButton* AddButton(const char* name, const QString& accessibleName, int standardIcon);
     void ShowMaximiseOrRestore();
 
@@ -41,6 +57,7 @@ private:
     QToolButton* maximise_ = nullptr;
     QToolButton* close_ = nullptr;
     QString paintedTitle_;
+    TitleBarColors colors_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TitleBar::Buttons)

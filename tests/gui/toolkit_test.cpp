@@ -18,6 +18,7 @@
 #include "toolkit/long_line_box.h"
 #include "toolkit/menu_table.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/readable_colors.h"
 #include "toolkit/title_bar.h"
 #include "toolkit/units.h"
 
@@ -39,6 +40,10 @@ private slots:
     void controlNames();
     void arrayMembersShareOneHandlerWithTheirIndex();
     void standardColoursDoNotComeFromTheFrame();
+    void textStaysReadable_data();
+    void textStaysReadable();
+    void titleBarColoursRead_data();
+    void titleBarColoursRead();
     void menuTable();
     void longLineCountsCharactersNotUnits();
     void longLineWidthFollowsItsText();
@@ -178,6 +183,105 @@ void ToolkitTest::standardColoursDoNotComeFromTheFrame() {
     QCOMPARE(set.Find("Choice")->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
     QCOMPARE(set.Find("Coloured")->palette().color(QPalette::Window), QColor(255, 255, 0));
     QCOMPARE(set.Find("Coloured")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+namespace {
+
+const QColor kBreezeDarkText(0xfc, 0xfc, 0xfc);
+const QColor kBreezeDarkButton(0x31, 0x36, 0x3b);
+const QColor kLightText(Qt::black);
+const QColor kLightButton(0xef, 0xef, 0xef);
+
+// A desktop whose controls draw `text` on `ground`.
+QPalette DesktopPalette(const QColor& text, const QColor& ground) {
+    QPalette palette(ground);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette.setColor(role, text);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) palette.setColor(role, ground);
+    return palette;
+}
+
+}  // namespace
+
+void ToolkitTest::textStaysReadable_data() {
+    QTest::addColumn<QColor>("desktopText");
+    QTest::addColumn<QColor>("desktopGround");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<uint>("back");
+    QTest::addColumn<uint>("fore");
+    QTest::addColumn<QColor>("expected");
+    const int key = static_cast<int>(ControlKind::PushButton);
+    const int label = static_cast<int>(ControlKind::Label);
+    const uint std = kStandardColor;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    // Standard text on designed grounds: light (1.04:1), mid grey (3.8:1), dark (14:1).
+    QTest::newRow("light desktop text on a designed light key") << kBreezeDarkText << kBreezeDarkButton << key << 0x0080FFFFu << std << black;
+    QTest::newRow("light desktop text on a designed mid-grey key") << kBreezeDarkText << kBreezeDarkButton << key << 0x00808080u << std << black;
+    QTest::newRow("light desktop text on a designed dark key") << kBreezeDarkText << kBreezeDarkButton << key << 0x00800000u << std << kBreezeDarkText;
+    QTest::newRow("light desktop text on a designed yellow label") << kBreezeDarkText << kBreezeDarkButton << label << 0x0000FFFFu << uint{kWindowTextColor} << black;
+    QTest::newRow("dark desktop text on a designed light key") << kLightText << kLightButton << key << 0x0080FFFFu << std << kLightText;
+    QTest::newRow("dark desktop text on a designed mid-grey key") << kLightText << kLightButton << key << 0x00808080u << std << kLightText;
+    QTest::newRow("dark desktop text on a designed dark grey key") << kLightText << kLightButton << key << 0x00404040u << std << white;
+    // Just above and just below 4.5:1 on white.
+    QTest::newRow("desktop grey at 4.54:1 stays") << QColor(0x76, 0x76, 0x76) << kLightButton << label << 0x00FFFFFFu << std << QColor(0x76, 0x76, 0x76);
+    QTest::newRow("desktop grey at 4.48:1 turns black") << QColor(0x77, 0x77, 0x77) << kLightButton << label << 0x00FFFFFFu << std << black;
+    // Designed text on a standard ground.
+    QTest::newRow("designed blue on the desktop's light ground") << kLightText << kLightButton << label << std << 0x00FF0000u << QColor(0, 0, 255);
+    QTest::newRow("designed blue on the desktop's dark ground") << kBreezeDarkText << kBreezeDarkButton << label << std << 0x00FF0000u << white;
+    QTest::newRow("designed yellow on the desktop's light ground") << kLightText << kLightButton << label << std << 0x0000FFFFu << black;
+    // Both sides from one source are drawn as they are, however they read.
+    QTest::newRow("designed white on designed light cyan") << kBreezeDarkText << kBreezeDarkButton << label << 0x00FFFF80u << 0x00FFFFFFu << white;
+    QTest::newRow("the desktop's own key") << kBreezeDarkText << kBreezeDarkButton << key << std << std << kBreezeDarkText;
+}
+
+void ToolkitTest::textStaysReadable() {
+    QFETCH(QColor, desktopText);
+    QFETCH(QColor, desktopGround);
+    QFETCH(int, kind);
+    QFETCH(uint, back);
+    QFETCH(uint, fore);
+    QFETCH(QColor, expected);
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DesktopPalette(desktopText, desktopGround));
+    const std::array rows = std::to_array<ControlRow>({
+        {"Control", kNoIndex, static_cast<ControlKind>(kind), "8", "", {0, 0, 600, 600}, back, fore, {}, kNoFlags, ""},
+    });
+    QWidget window;
+    const ControlSet set = BuildControls(&window, rows, Scale(96));
+    const QWidget* control = set.Find("Control");
+    const QColor shown = control->palette().color(PaintRole(control, true));
+    QApplication::setPalette(saved);
+    QCOMPARE(shown, expected);
+}
+
+void ToolkitTest::titleBarColoursRead_data() {
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("title");
+    const QColor white(Qt::white);
+    QTest::newRow("desktop's black on designed dark grey") << QColor(0x40, 0x40, 0x40) << kLightText << white;
+    QTest::newRow("desktop's black on designed teal (4.4:1)") << QColor(0, 0x80, 0x80) << kLightText << white;
+    QTest::newRow("designed grey on designed black") << QColor(Qt::black) << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("the light desktop's own") << kLightButton << kLightText << kLightText;
+    QTest::newRow("the dark desktop's own") << kBreezeDarkButton << kBreezeDarkText << kBreezeDarkText;
+    QTest::newRow("desktop's light text on designed teal") << QColor(0, 0x80, 0x80) << kBreezeDarkText << kBreezeDarkText;
+}
+
+// The title reads at 4.5:1 and the buttons' glyphs at 3:1 on the window's own
+// ground, active or not.
+void ToolkitTest::titleBarColoursRead() {
+    QFETCH(QColor, ground);
+    QFETCH(QColor, text);
+    QFETCH(QColor, title);
+    QPalette palette(ground);
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ground.lighter(110));
+    const TitleBarColors colors = TitleBarColorsFor(palette);
+    QCOMPARE(colors.ground, ground);
+    QCOMPARE(colors.title, title);
+    QCOMPARE(colors.glyph, title);
+    QVERIFY(ContrastRatio(colors.inactiveTitle, ground) >= kTextContrast);
 }
 
 void ToolkitTest::menuTable() {
