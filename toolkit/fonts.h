@@ -8,7 +8,9 @@
 namespace sorbel::toolkit {
 
 // The two Japanese Gothic faces the designs ask for. Neither ships with Linux;
-// InstallJapaneseSubstitutions maps them to faces Debian does ship.
+// InstallJapaneseSubstitutions maps them to faces Debian does ship, and
+// MakeFont names the first of those this machine has (the designed face where
+// it has none, leaving the choice to fontconfig).
 inline constexpr std::string_view kProportionalGothic = "ＭＳ Ｐゴシック";
 inline constexpr std::string_view kFixedGothic = "ＭＳ ゴシック";
 
@@ -21,6 +23,7 @@ struct FontSpec {
     unsigned style = kRegular;
 };
 
+// Once, after the QApplication exists and before the first MakeFont.
 void InstallJapaneseSubstitutions();
 
 QFont MakeFont(const FontSpec& design, const Scale& scale);

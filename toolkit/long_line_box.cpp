@@ -181,9 +181,12 @@ qreal LongLineBox::ToTextX(qreal viewportX) const { return viewportX + ScrollOff
 void LongLineBox::UpdateScrollRange(bool toEnd) {
     const qreal content = std::ceil(width_ + 2 * kMargin);
     const qreal overflow = content - viewport()->width();
-    static_cast<SteadyScrollBar*>(horizontalScrollBar())
-        ->SetSpan(static_cast<int>(std::clamp<qreal>(overflow, 0, INT_MAX)), std::max(1, viewport()->width()),
-                  std::max(1, QFontMetrics(font()).averageCharWidth()), toEnd);
+    auto* bar = static_cast<SteadyScrollBar*>(horizontalScrollBar());
+    // An arrow scrolls by a character. An empty line has nothing to scroll,
+    // and loading its face only for that would be start-up's costliest step.
+    const int step = text_.isEmpty() ? bar->singleStep() : std::max(1, QFontMetrics(font()).averageCharWidth());
+    bar->SetSpan(static_cast<int>(std::clamp<qreal>(overflow, 0, INT_MAX)), std::max(1, viewport()->width()), step,
+                 toEnd);
 }
 
 const QStaticText& LongLineBox::LaidOut(std::size_t chunk) const {
@@ -217,6 +220,8 @@ void LongLineBox::DrawChunks(QPainter& painter, qreal fromX, qreal toX) const {
 }
 
 void LongLineBox::paintEvent(QPaintEvent* event) {
+    // The viewport fills its own background; an empty line needs no face.
+    if (text_.isEmpty()) return;
     QPainter painter(viewport());
     painter.setFont(font());
     const qreal slack = QFontMetricsF(font()).maxWidth();

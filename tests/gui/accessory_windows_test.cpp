@@ -1,5 +1,6 @@
 // The calendar window Form4, the version window Form2, and the main window's
 // title clock, all driven through the main window as the user drives them.
+#include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -208,7 +209,9 @@ void AccessoryWindowsTest::controlsAsDesigned() {
     }
     if (fontPixels != 0) {
         QCOMPARE(widget->font().pixelSize(), fontPixels);
-        QCOMPARE(widget->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        // The proportional Gothic, drawn with its installed stand-in.
+        const QString family = QFontInfo(widget->font()).family();
+        QVERIFY2(family == "IPAPGothic" || family == "Noto Sans CJK JP", qPrintable(family));
         QCOMPARE(widget->font().italic(), italic);
     }
     QCOMPARE(widget->focusPolicy() != Qt::NoFocus, takesFocus);

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTest>
@@ -51,6 +52,7 @@ private slots:
     void longLineSelection();
     void longLineScrollsToTheEndOnAppend();
     void longLineHoldsAMillionCharacters();
+    void longLineDrawsItsFirstTextInItsFace();
     void longLineIsReadableByScreenReaders();
     void announcerIsHeardButNeverSeen();
     void programIcon();
@@ -378,6 +380,54 @@ void ToolkitTest::longLineHoldsAMillionCharacters() {
     // The end is in view, and it is what gets painted.
     QCOMPARE(box.PositionAt(box.ScrollOffset() + box.viewport()->width()), box.Text().size());
     QVERIFY(!box.grab().isNull());
+}
+
+namespace {
+
+// The part of `picture` that is not `paper`, cut to its bounding box.
+QImage Ink(const QPixmap& picture, QColor paper) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != paper.rgb()) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.isNull() ? QImage() : image.copy(ink);
+}
+
+}  // namespace
+
+// The tape starts empty and loads its face only when text arrives; what it
+// then draws must be that face (family, size, bold, italic), glyph for glyph,
+// and an arrow must scroll it by one of its characters.
+void ToolkitTest::longLineDrawsItsFirstTextInItsFace() {
+    const QFont face = MakeFont({Face::FixedGothic, 13.8, kBold | kItalic}, Scale(96));
+    LongLineBox box;
+    box.resize(300, 60);
+    box.setFont(face);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QColor paper = box.palette().color(QPalette::Base);
+    QVERIFY(Ink(box.viewport()->grab(), paper).isNull());  // nothing drawn yet
+
+    const QString text = QStringLiteral("12＋45＝ 57");
+    box.Append(text);
+    const QImage drawn = Ink(box.viewport()->grab(), paper);
+
+    // The same text drawn with the designed face on its own, a whole number
+    // of pixels away from where the box puts it.
+    QPixmap expected(box.viewport()->size() + QSize(20, 20));
+    expected.fill(paper);
+    {
+        QPainter painter(&expected);
+        painter.setFont(face);
+        painter.setPen(box.palette().color(QPalette::Text));
+        painter.drawText(QPointF(9, 9 + QFontMetricsF(face).ascent()), text);
+    }
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn, Ink(expected, paper));
+    QCOMPARE(box.horizontalScrollBar()->singleStep(), QFontMetrics(face).averageCharWidth());
 }
 
 void ToolkitTest::longLineIsReadableByScreenReaders() {
