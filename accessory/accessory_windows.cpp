@@ -8,6 +8,7 @@
 #include "accessory/form4.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/title_caption.h"
+#include "toolkit/modal_windows.h"
 
 namespace sorbel {
 namespace {
@@ -35,26 +36,29 @@ private:
         form1_.setWindowTitle(ClockCaption(VersionWindow().VersionText(), clock_().time()));
     }
 
+    // Each returns at once; the window is unloaded when it is closed, by any
+    // means, and the next showing loads a new one.
     void ShowCalendar() {
         if (ended_ || calendar_ != nullptr) return;
         calendar_ = new Form4(&form1_, form1_.DesignScale(), clock_);
         ShowModally(calendar_);
-        calendar_.clear();
     }
 
     void ShowVersion() {
         if (ended_) return;
-        QPointer<Form2> shown = &VersionWindow();
-        if (shown->isVisible()) return;
-        ShowModally(shown);
-        if (version_ == shown) version_.clear();
+        Form2& shown = VersionWindow();
+        if (shown.isVisible()) return;
+        ShowModally(&shown);
     }
 
-    // Returns once the window is closed, by any means; it is unloaded then.
-    static void ShowModally(QDialog* window) {
-        const QPointer<QDialog> guard = window;
-        window->exec();
-        if (guard != nullptr) guard->deleteLater();
+    // Once closed, a window is forgotten at once, not when it is deleted
+    // later: the next command or tick loads a new one.
+    void ShowModally(QDialog* window) {
+        connect(window, &QDialog::finished, this, [this, window] {
+            if (calendar_ == window) calendar_.clear();
+            if (version_ == window) version_.clear();
+        });
+        toolkit::ShowModally(window);
     }
 
     // The program is ending: every window goes, shown or hidden, and nothing

@@ -32,7 +32,7 @@ ToolWindow::ToolWindow(QWidget* owner, const ToolWindowDesign& design, const too
     const QRect area = scale.Pixels(design.rect);
     move(area.topLeft());
     setFixedSize(area.size());
-    toolkit::FrameModalWindow(this, false);
+    toolkit::FrameModalWindow(this, toolkit::ModalFrame::Fixed);
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

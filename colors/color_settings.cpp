@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPointer>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "colors/form5.h"
 #include "mainwindow/form1.h"
+#include "toolkit/modal_windows.h"
 
 namespace sorbel {
 
@@ -156,11 +159,15 @@ std::optional<QColor> PlatformColorChooser(QWidget* parent, const QColor& start)
 }
 
 void InstallColorSettings(Form1& form1, ColorTable& table, ColorSettingsOptions options) {
-    QObject::connect(form1.MenuCommand("Color"), &QAction::triggered, &form1, [&form1, &table, options] {
+    auto shown = std::make_shared<QPointer<Form5>>();
+    QObject::connect(form1.MenuCommand("Color"), &QAction::triggered, &form1, [&form1, &table, options, shown] {
+        // One at a time, though a screen reader may choose the command
+        // again while the window blocks the menus.
+        if (*shown != nullptr) return;
         // Created afresh at every opening, and gone when closed.
-        Form5 form5(form1, table, options);
-        ApplyColorsToSwatches(form5, table);
-        form5.exec();
+        *shown = new Form5(form1, table, options);
+        ApplyColorsToSwatches(**shown, table);
+        toolkit::ShowModally(*shown);
     });
 }
 

@@ -83,7 +83,7 @@ Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
     const QRect area = scale_.Pixels(design.rect);
     move(area.topLeft());
     resize(area.size());
-    toolkit::FrameModalWindow(this, true);
+    toolkit::FrameModalWindow(this, toolkit::ModalFrame::Sizable);
 
     if (auto* picture = controls_.Get<toolkit::Picture>(kPicture)) picture->SetImage(StretchedPicture(*picture));
     connect(controls_.Get<QAbstractButton>(kOkButton), &QAbstractButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "toolkit/modal_windows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -47,5 +48,23 @@ private:
 }  // namespace
 
 void KeepModalWindowsInView(QWidget* window) { new ModalWindowsInView(window); }
+
+void ShowModally(QDialog* window) {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Whether accept() closes the window or only hides it depends on Qt's version.
+    QObject::connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->show();
+    // Once the command that opened it is over too: a menu bar that ran it
+    // hands the keyboard back to its own window as it leaves its keyboard
+    // mode, after the window was shown.
+    const QPointer<QDialog> guard = window;
+    QMetaObject::invokeMethod(
+        window,
+        [guard] {
+            if (guard != nullptr && guard->isVisible()) guard->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
 
 }  // namespace sorbel::toolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+class QDialog;
 class QWidget;
 
 namespace sorbel::toolkit {
@@ -11,5 +12,13 @@ namespace sorbel::toolkit {
 // nothing the user does to `window` could bring the modal window back, and
 // `window` would refuse all input with nothing on the screen to say why.
 void KeepModalWindowsInView(QWidget* window);
+
+// Shows `window` modally: no other window of the program takes input until
+// it is closed, by any means, and then it is deleted. Returns at once, with
+// no event loop of its own on the caller's stack, so whoever chose the
+// command (a click, a key, a screen reader over AT-SPI, a script) has its
+// answer while the window is open. The caller's focus rules run when the
+// window closes, as the blocked window is activated again.
+void ShowModally(QDialog* window);
 
 }  // namespace sorbel::toolkit

@@ -14,7 +14,9 @@ double Linear(double channel) {
 
 double RelativeLuminance(const QColor& color) {
     const QColor rgb = color.toRgb();
-    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+    // Qt 6 gives the channels as float.
+    return 0.2126 * Linear(static_cast<double>(rgb.redF())) + 0.7152 * Linear(static_cast<double>(rgb.greenF())) +
+           0.0722 * Linear(static_cast<double>(rgb.blueF()));
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {

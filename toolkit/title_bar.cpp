@@ -46,12 +46,25 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(
     // belongs to the window's controls.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
-    if (buttons == Buttons::MinimiseAndClose) {
+    if (buttons.testFlag(Minimise)) {
         minimise_ = AddButton("TitleBarMinimise", QStringLiteral("最小化"), QStyle::SP_TitleBarMinButton);
         connect(minimise_, &QToolButton::clicked, window_, &QWidget::showMinimized);
     }
-    close_ = AddButton("TitleBarClose", QStringLiteral("閉じる"), QStyle::SP_TitleBarCloseButton);
-    connect(close_, &QToolButton::clicked, window_, &QWidget::close);
+    if (buttons.testFlag(Maximise)) {
+        maximise_ = AddButton("TitleBarMaximise", QString(), QStyle::SP_TitleBarMaxButton);
+        connect(maximise_, &QToolButton::clicked, window_, [this] {
+            if (window_->isMaximized()) {
+                window_->showNormal();
+            } else {
+                window_->showMaximized();
+            }
+        });
+        ShowMaximiseOrRestore();
+    }
+    if (buttons.testFlag(Close)) {
+        close_ = AddButton("TitleBarClose", QStringLiteral("閉じる"), QStyle::SP_TitleBarCloseButton);
+        connect(close_, &QToolButton::clicked, window_, &QWidget::close);
+    }
     window_->installEventFilter(this);
     setGeometry(0, 0, window_->width(), Height());
     PlaceButtons();
@@ -69,11 +82,24 @@ QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName
     return button;
 }
 
+// However the window came to be maximised (this button, or a key of the
+// desktop's), the button offers the way back.
+void TitleBar::ShowMaximiseOrRestore() {
+    const bool maximised = window_->isMaximized();
+    const int icon = maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;
+    maximise_->setProperty(kStandardIcon, icon);
+    maximise_->setIcon(Glyph(*maximise_, icon, colors_.glyph));
+    maximise_->setAccessibleName(maximised ? QStringLiteral("元に戻す") : QStringLiteral("最大化"));
+}
+
 int TitleBar::Height() const { return std::max(28, fontMetrics().height() + 2 * kPadding + 4); }
 
 QRect TitleBar::TitleRect() const {
     const int left = kPadding + kIconSize + 2 * kPadding;
-    const int buttons = minimise_ != nullptr ? minimise_->x() : close_->x();
+    int buttons = width();
+    for (const QToolButton* button : {minimise_, maximise_, close_}) {
+        if (button != nullptr) buttons = std::min(buttons, button->x());
+    }
     return QRect(left, 0, buttons - kPadding - left, Height() - 1);
 }
 
@@ -83,6 +109,9 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::WindowTitleChange:
             // Once a second for the title clock: repaint the words alone.
             if (window_->windowTitle() != paintedTitle_) update(TitleRect());
+            break;
+        case QEvent::WindowStateChange:
+            if (maximise_ != nullptr) ShowMaximiseOrRestore();
             break;
         case QEvent::ActivationChange:
         case QEvent::WindowIconChange:
@@ -117,9 +146,14 @@ void TitleBar::resizeEvent(QResizeEvent* event) {
 
 // Also called directly: a widget not yet shown gets no resize events.
 void TitleBar::PlaceButtons() {
+    // Right to left: close, maximise, minimise.
     const int top = (Height() - kButtonSize.height()) / 2;
-    close_->move(width() - kPadding - kButtonSize.width(), top);
-    if (minimise_ != nullptr) minimise_->move(close_->x() - kButtonSize.width(), top);
+    int right = width() - kPadding;
+    for (QToolButton* button : {close_, maximise_, minimise_}) {
+        if (button == nullptr) continue;
+        right -= kButtonSize.width();
+        button->move(right, top);
+    }
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
@@ -142,8 +176,8 @@ void TitleBar::paintEvent(QPaintEvent*) {
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {
-    // The display system moves the window; double clicks do nothing, since
-    // the window is never maximised.
+    // The display system moves the window; double clicks do nothing: the
+    // buttons say what the window may do.
     if (event->button() == Qt::LeftButton && window_->windowHandle() != nullptr) {
         window_->windowHandle()->startSystemMove();
         event->accept();

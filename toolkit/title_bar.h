@@ -23,15 +23,16 @@ TitleBarColors TitleBarColorsFor(const QPalette& window);
 
 // A title bar drawn by the program inside its own window, for display systems
 // where Qt would otherwise draw its own client-side decoration: the
-// window's icon and title, then minimise (where asked for) and close; no
-// maximise. Dragging it moves the window. It repaints its title, and only
-// that, whenever the window's title changes, so a clock in the title ticks
-// on screen too.
+// window's icon and title, then the buttons asked for: minimise, maximise
+// (restore while the window is maximised) and close. Dragging it moves the
+// window. It repaints its title, and only that, whenever the window's title
+// changes, so a clock in the title ticks on screen too.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
-    enum class Buttons { MinimiseAndClose, CloseOnly };
-    explicit TitleBar(QWidget* window, Buttons buttons = Buttons::MinimiseAndClose);
+    enum Button { Minimise = 0x1, Maximise = 0x2, Close = 0x4 };
+    Q_DECLARE_FLAGS(Buttons, Button)
+    explicit TitleBar(QWidget* window, Buttons buttons = Buttons(Minimise) | Close);
 
     // The height it takes at the top of the window.
     int Height() const;
@@ -48,12 +49,17 @@ private:
     void PlaceButtons();
     void ShowColors();
     QToolButton* AddButton(const char* name, const QString& accessibleName, int standardIcon);
+    void ShowMaximiseOrRestore();
 
     QWidget* window_;
-    QToolButton* minimise_ = nullptr;  // none on a close-only bar
-    QToolButton* close_;
+    // Those not asked for are null.
+    QToolButton* minimise_ = nullptr;
+    QToolButton* maximise_ = nullptr;
+    QToolButton* close_ = nullptr;
     QString paintedTitle_;
     TitleBarColors colors_;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TitleBar::Buttons)
 
 }  // namespace sorbel::toolkit

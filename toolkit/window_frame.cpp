@@ -11,27 +11,75 @@
 namespace sorbel::toolkit {
 namespace {
 
-// Undoes a maximise that came from outside the program.
-class MaximiseRefusal : public QObject {
+// Refuses window states that came from outside the program (a desktop's
+// maximise or full-screen key, its window menu, another program): the window
+// asks to be shown normally again at once, and draws nothing meanwhile. A
+// compositor tells the program of a new state and its size together and
+// takes the first frame drawn after it as the window in that state; a frame
+// never drawn is never shown, so where the compositor answers the request
+// before the next frame (KWin, mutter) the state never reaches the screen.
+// A compositor that ignores the request while the state has not been drawn
+// (weston) is shown one frame of it after a short wait, then asked again.
+class StateRefusal : public QObject {
 public:
-    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    StateRefusal(QWidget* window, Qt::WindowStates refused)
+        : QObject(window), window_(window), refused_(refused) {
+        window->installEventFilter(this);
+        patience_.setSingleShot(true);
+        patience_.setInterval(kPatienceMs);
+        connect(&patience_, &QTimer::timeout, this, [this] { DrawAndAskAgain(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
-            window_->windowState().testFlag(Qt::WindowMaximized)) {
-            // Later, not now: a Wayland compositor ignores a request to undo
-            // a maximise that the window has not yet drawn, and would then
-            // keep it maximised for good.
-            QTimer::singleShot(0, window_, [window = window_] {
-                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
-            });
+        if (watched != window_) return false;
+        if (event->type() == QEvent::WindowStateChange && (window_->windowState() & refused_)) {
+            Hold();
+        } else if (event->type() == QEvent::Resize && asked_) {
+            // The compositor's answer: the window at its size again.
+            Release();
         }
         return false;
     }
 
 private:
+    static constexpr int kPatienceMs = 150;
+
+    void Hold() {
+        if (!held_) {
+            held_ = true;
+            window_->setUpdatesEnabled(false);
+        }
+        // Asked once the state change is over, not in the middle of it.
+        QTimer::singleShot(0, this, [this] {
+            asked_ = true;
+            window_->setWindowState(window_->windowState() & ~refused_);
+            patience_.start();
+        });
+    }
+
+    void Release() {
+        patience_.stop();
+        asked_ = false;
+        if (!held_) return;
+        held_ = false;
+        window_->setUpdatesEnabled(true);
+    }
+
+    void DrawAndAskAgain() {
+        if (!held_) return;
+        Release();
+        window_->repaint();
+        // The window's own state is normal already; the platform window
+        // still sends the request while the compositor holds the other.
+        if (QWindow* handle = window_->windowHandle()) handle->setWindowStates(handle->windowStates() & ~refused_);
+    }
+
     QWidget* window_;
+    Qt::WindowStates refused_;
+    QTimer patience_;
+    bool held_ = false;   // nothing is drawn
+    bool asked_ = false;  // the normal state was asked for
 };
 
 // A window without the display system's frame has no edges to drag: a press
@@ -110,12 +158,12 @@ int DrawOwnTitleBar(QWidget* window, TitleBar::Buttons buttons) {
 bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void FrameMainWindow(QWidget* window, QSize size) {
-    new MaximiseRefusal(window);
+    new StateRefusal(window, Qt::WindowMaximized | Qt::WindowFullScreen);
     if (!DrawsOwnTitleBar()) {
         window->setFixedSize(size);
         return;
     }
-    const int bar = DrawOwnTitleBar(window, TitleBar::Buttons::MinimiseAndClose);
+    const int bar = DrawOwnTitleBar(window, TitleBar::Minimise | TitleBar::Close);
     // The window's layout places the menu bar and the client area below it.
     window->setContentsMargins(0, bar, 0, 0);
     const QSize framed = size + QSize(0, bar);
@@ -124,11 +172,15 @@ void FrameMainWindow(QWidget* window, QSize size) {
     new EdgeResizer(window);
 }
 
-void FrameModalWindow(QWidget* window, bool sizable) {
+void FrameModalWindow(QWidget* window, ModalFrame frame) {
+    const bool sizable = frame == ModalFrame::Sizable;
+    // Full screen is no state for any of them; maximised only for a sizable one.
+    new StateRefusal(window, sizable ? Qt::WindowStates(Qt::WindowFullScreen)
+                                     : Qt::WindowMaximized | Qt::WindowFullScreen);
     if (!DrawsOwnTitleBar()) return;
     const QList<QWidget*> designed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const QSize size = window->size();
-    const int bar = DrawOwnTitleBar(window, TitleBar::Buttons::CloseOnly);
+    const int bar = DrawOwnTitleBar(window, sizable ? TitleBar::Maximise | TitleBar::Close : TitleBar::Close);
     // Its controls are placed by the design, not by a layout: all one bar lower.
     for (QWidget* control : designed) control->move(control->pos() + QPoint(0, bar));
     const QSize framed = size + QSize(0, bar);
@@ -140,10 +192,8 @@ void FrameModalWindow(QWidget* window, bool sizable) {
     // Never smaller than designed and with no edges to drag, but no fixed
     // size: a compositor that maximises a window of fixed size anyway (by a
     // key of its own) ends the program for not taking the maximised size.
-    // The maximise is undone instead.
     window->setMinimumSize(framed);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    new MaximiseRefusal(window);
 }
 
 }  // namespace sorbel::toolkit

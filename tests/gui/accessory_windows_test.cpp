@@ -38,24 +38,26 @@ struct Program {
     QAction* Command(const char* name) const { return form1->MenuCommand(name); }
 };
 
-// Chooses `command` and, while the window it opens is shown modally, runs
-// `during` on it; the window is closed afterwards if `during` left it open, so
-// a failure never leaves the test waiting. Returns whether `during` ran.
+// Chooses `command`, which returns at once with its window shown modally
+// and active, and runs `during` on that window; the window is closed
+// afterwards if `during` left it open, so a failure never leaves the test
+// waiting. Returns whether `during` ran.
 bool WhileModal(QAction* command, const std::function<void(QWidget* modal)>& during) {
-    bool ran = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        // Activation comes as an event of its own; wait for it, not for a time.
-        if (modal != nullptr && QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; })) {
-            ran = true;
-            during(modal);
-        }
+    // Were the command to wait for its window instead, this closes it.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] {
         if (QWidget* still = QApplication::activeModalWidget()) still->close();
     });
-    timer.start(0);
+    safety.start(5000);
     command->trigger();
+    const bool returnedWhileOpen = safety.isActive();
+    QWidget* modal = QApplication::activeModalWidget();
+    // Activation comes as an event of its own; wait for it, not for a time.
+    const bool ran = returnedWhileOpen && modal != nullptr &&
+                     QTest::qWaitFor([modal] { return QApplication::activeWindow() == modal; });
+    if (ran) during(modal);
+    if (QWidget* still = QApplication::activeModalWidget()) still->close();
     return ran;
 }
 

@@ -282,6 +282,7 @@ void Form1MenuKeysTest::afterACommandsWindowTheKeysAreBack() {
     QVERIFY(program.form1);
     const ModalWatch watch(ClickOk);
     TakeAll(*program.form1, steps);
+    QVERIFY(watch.Done());
     QCOMPARE(watch.Seen(), window);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     ActivateAgain(*program.form1);
@@ -309,7 +310,7 @@ void Form1MenuKeysTest::aMinimisedModalWindowComesBack() {
         ClickOk(modal);
     });
     form1.MenuCommand(command.toStdString())->trigger();
-    QVERIFY(!watch.Seen().isEmpty());
+    QVERIFY(watch.Done());
     QVERIFY(minimised);
     QVERIFY(cameBack);
     ActivateAgain(form1);

@@ -17,18 +17,20 @@ using sorbel::test::Control;
 
 namespace {
 
-// Remembers whether the window was ever maximised.
+// Remembers whether the window was ever in `state`.
 struct StateRecorder : QObject {
-    bool maximised = false;
-    explicit StateRecorder(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool entered = false;
+    StateRecorder(QWidget* window, Qt::WindowState state) : window_(window), state_(state) {
+        window->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange && window_->windowState().testFlag(Qt::WindowMaximized))
-            maximised = true;
+        if (event->type() == QEvent::WindowStateChange && window_->windowState().testFlag(state_)) entered = true;
         return false;
     }
 
 private:
     QWidget* window_;
+    Qt::WindowState state_;
 };
 
 std::unique_ptr<Form1> ShownForm1() {
@@ -45,10 +47,11 @@ class Form1WaylandTest : public QObject {
 private slots:
     void initTestCase();
     void ownTitleBarWithMinimiseAndCloseOnly();
-    void aMaximiseIsUndone();
+    void aMaximiseOrFullScreenIsUndone_data();
+    void aMaximiseOrFullScreenIsUndone();
     void resizingKeepsEveryControlInPlace();
-    void modalWindowsOfferCloseOnly_data();
-    void modalWindowsOfferCloseOnly();
+    void modalWindowsOfferTheirButtons_data();
+    void modalWindowsOfferTheirButtons();
 };
 
 void Form1WaylandTest::initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland")); }
@@ -70,24 +73,32 @@ void Form1WaylandTest::ownTitleBarWithMinimiseAndCloseOnly() {
     QCOMPARE(form->size(), QSize(420, 292 + form->menuBar()->height() + bar->Height()));
 }
 
-// What the compositor does on its own maximise key (weston's Super+Shift+M)
-// is what it does on this request: the window must come back at once, at
-// its size, and stay connected.
-void Form1WaylandTest::aMaximiseIsUndone() {
+void Form1WaylandTest::aMaximiseOrFullScreenIsUndone_data() {
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// What the compositor does on its own keys (weston's Super+Shift+M, and
+// Super+Shift+F) is what it does on this request: the window must come
+// back at once, at its size, and stay connected.
+void Form1WaylandTest::aMaximiseOrFullScreenIsUndone() {
+    QFETCH(Qt::WindowState, state);
     auto form = ShownForm1();
     QVERIFY(form);
     const QSize designed = form->size();
-    StateRecorder states(form.get());
-    form->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    SORBEL_TRY_VERIFY(states.maximised);
-    SORBEL_TRY_VERIFY(!form->windowState().testFlag(Qt::WindowMaximized));
+    StateRecorder states(form.get(), state);
+    form->windowHandle()->setWindowStates(state);
+    SORBEL_TRY_VERIFY(states.entered);
+    SORBEL_TRY_VERIFY(!form->windowState().testFlag(state));
     SORBEL_TRY_COMPARE(form->size(), designed);
     // A compositor that still took it for maximised would say so again, or
     // end the connection over the size.
     QTest::qWait(500);
-    QCOMPARE(form->windowState() & Qt::WindowMaximized, Qt::WindowStates());
+    QCOMPARE(form->windowState() & state, Qt::WindowStates());
     QCOMPARE(form->size(), designed);
     QVERIFY(form->windowHandle()->isExposed());
+    QVERIFY(form->updatesEnabled());
 }
 
 // Enlarged, the window shows more of its back colour; never smaller than designed.
@@ -108,18 +119,22 @@ void Form1WaylandTest::resizingKeepsEveryControlInPlace() {
     SORBEL_TRY_COMPARE(form->size(), designed);
 }
 
-void Form1WaylandTest::modalWindowsOfferCloseOnly_data() {
+void Form1WaylandTest::modalWindowsOfferTheirButtons_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("version") << "Form2";
-    QTest::newRow("calendar") << "Form4";
-    QTest::newRow("colours") << "Form5";
+    QTest::addColumn<QStringList>("expected");
+    const QStringList closeOnly{QStringLiteral("TitleBarClose")};
+    QTest::newRow("version") << "Form2" << closeOnly;
+    QTest::newRow("calendar") << "Form4" << closeOnly;
+    QTest::newRow("colours") << "Form5" << QStringList{QStringLiteral("TitleBarMaximise"), QStringLiteral("TitleBarClose")};
 }
 
-// The windows the menu commands open: only a close button. Minimised, the
-// window it blocks would take no input, and here nothing could bring it
-// back: a compositor does not tell the program.
-void Form1WaylandTest::modalWindowsOfferCloseOnly() {
+// The windows the menu commands open: never a minimise button. Minimised,
+// the window it blocks would take no input, and here nothing could bring it
+// back: a compositor does not tell the program. The colour window, sizable
+// by design, can be maximised and restored from its bar.
+void Form1WaylandTest::modalWindowsOfferTheirButtons() {
     QFETCH(QString, window);
+    QFETCH(QStringList, expected);
     auto form = ShownForm1();
     QVERIFY(form);
     sorbel::ColorTable table;
@@ -136,22 +151,38 @@ void Form1WaylandTest::modalWindowsOfferCloseOnly() {
     QVERIFY(bar != nullptr);
     QStringList buttons;
     for (const QToolButton* button : bar->findChildren<QToolButton*>()) buttons << button->objectName();
-    QCOMPARE(buttons, QStringList{QStringLiteral("TitleBarClose")});
+    QCOMPARE(buttons, expected);
     // Everything the design places sits below the bar.
     QCOMPARE(bar->geometry(), QRect(0, 0, shown->width(), bar->Height()));
     for (const QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child != bar && child->isVisible()) QVERIFY2(child->y() >= bar->Height(), qPrintable(child->objectName()));
     }
     // A compositor's own maximise leaves the tool windows at their size, and
-    // the program connected: at a fixed size weston would end it.
+    // the program connected: at a fixed size weston would end it. Full
+    // screen is undone for all of them.
     const QSize size = shown->size();
-    for (int i = 0; i < 3; ++i) {
-        shown->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    const bool maximisable = expected.contains(QStringLiteral("TitleBarMaximise"));
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        if (state == Qt::WindowMaximized && maximisable) continue;
+        shown->windowHandle()->setWindowStates(state);
         QTest::qWait(300);
         QVERIFY(shown->windowHandle()->isExposed());
-        if (window != QStringLiteral("Form5")) SORBEL_TRY_COMPARE(shown->size(), size);
+        SORBEL_TRY_COMPARE(shown->size(), size);
+        QVERIFY(!shown->windowState().testFlag(state));
         QVERIFY(form->windowHandle()->isExposed());
     }
+    if (!maximisable) return;
+    // Maximised from its bar, and back; the button says which it does.
+    auto* maximise = bar->findChild<QToolButton*>(QStringLiteral("TitleBarMaximise"));
+    QCOMPARE(maximise->accessibleName(), QStringLiteral("最大化"));
+    maximise->click();
+    SORBEL_TRY_VERIFY(shown->isMaximized());
+    SORBEL_TRY_VERIFY(shown->width() > size.width());
+    QCOMPARE(maximise->accessibleName(), QStringLiteral("元に戻す"));
+    maximise->click();
+    SORBEL_TRY_VERIFY(!shown->isMaximized());
+    SORBEL_TRY_COMPARE(shown->size(), size);
+    QCOMPARE(maximise->accessibleName(), QStringLiteral("最大化"));
 }
 
 SORBEL_GUI_TEST_MAIN(Form1WaylandTest)

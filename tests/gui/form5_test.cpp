@@ -6,14 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "colors/form1_picture.h"
 #include "colors/form5.h"
 #include "mainwindow/form1_design.h"
 #include "tests/gui/color_test_support.h"
+#include "tests/gui/wait_until.h"
 #include "toolkit/line.h"
 #include "toolkit/picture.h"
 
@@ -304,23 +305,27 @@ private slots:
         QCOMPARE(ReadAll(blocker), QByteArray("x"));
     }
 
+    // The command returns at once, with the window shown modally over the
+    // main window, so whoever chose it (a screen reader too) is not kept
+    // waiting; OK unloads the window.
     void theMenuCommandOpensTheWindowModallyAndOkClosesIt() {
         InstallColorSettings(*form1_, table_, Options());
         table_(5) = 0x00FF00;
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto* form5 = qobject_cast<Form5*>(QApplication::activeModalWidget());
-            seen = form5 != nullptr && form5->parentWidget() == form1_.get() && form5->isModal();
-            if (form5 == nullptr) return;
-            // Swatches show the table, not their design.
-            seen = seen && In<QLabel>(*form5, "Label3_0")->palette().color(QPalette::WindowText) == QColor(0, 0xFF, 0);
-            QTest::keyClick(form5, Qt::Key_Escape);  // no cancel button: stays open
-            seen = seen && form5->isVisible();
-            In<QAbstractButton>(*form5, "Command1")->click();
-        });
         form1_->MenuCommand("Color")->trigger();
-        QVERIFY(seen);
-        QVERIFY(form1_->findChild<Form5*>() == nullptr);  // unloaded
+        QPointer<Form5> form5 = qobject_cast<Form5*>(QApplication::activeModalWidget());
+        QVERIFY(form5 != nullptr);
+        QVERIFY(form5->isVisible());
+        QCOMPARE(form5->parentWidget(), form1_.get());
+        QCOMPARE(form5->windowModality(), Qt::ApplicationModal);
+        // Swatches show the table, not their design.
+        QCOMPARE(In<QLabel>(*form5, "Label3_0")->palette().color(QPalette::WindowText), QColor(0, 0xFF, 0));
+        // Chosen again while it is open (as only a screen reader can), it stays one.
+        form1_->MenuCommand("Color")->trigger();
+        QCOMPARE(form1_->findChildren<Form5*>().size(), 1);
+        QTest::keyClick(form5, Qt::Key_Escape);  // no cancel button: stays open
+        QVERIFY(form5->isVisible());
+        In<QAbstractButton>(*form5, "Command1")->click();
+        SORBEL_TRY_VERIFY(form5.isNull());  // unloaded
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };

@@ -83,6 +83,8 @@ private slots:
     void menuLeftWithEscGivesTheKeysBack();
     void aMinimisedModalWindowComesBack_data();
     void aMinimisedModalWindowComesBack();
+    void fullScreenAndMaximiseAreRefused_data();
+    void fullScreenAndMaximiseAreRefused();
 };
 
 void ModalWindowsX11Test::initTestCase() {
@@ -173,6 +175,53 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
     SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kPatienceMs);
     QVERIFY(QTest::qWaitForWindowActive(&form1));
     TypeAndSee(form1, QStringLiteral("12+3="), QStringLiteral("Answer =  15"));
+}
+
+void ModalWindowsX11Test::fullScreenAndMaximiseAreRefused_data() {
+    QTest::addColumn<QStringList>("keys");  // opening the window; none: the main window
+    QTest::addColumn<bool>("maximisable");
+    QTest::newRow("main window") << QStringList() << false;
+    QTest::newRow("calendar") << QStringList{"alt+k"} << false;
+    QTest::newRow("version") << QStringList{"alt+h", "v"} << false;
+    QTest::newRow("colours") << QStringList{"alt+o", "c"} << true;
+}
+
+// Full screen asked of the window manager, as a desktop's key or another
+// program asks it (_NET_WM_STATE): where openbox grants it (to the main and
+// the colour window; the tool windows it refuses itself) the window takes
+// it back at once, and every window keeps its place and size. Maximised
+// too, unless the window is sizable by design.
+void ModalWindowsX11Test::fullScreenAndMaximiseAreRefused() {
+    QFETCH(QStringList, keys);
+    QFETCH(bool, maximisable);
+    Program program;
+    QVERIFY(program.form1);
+    const auto refuses = [maximisable](QWidget* window) {
+        const QRect designed = window->frameGeometry();
+        for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+            if (state == Qt::WindowMaximized && maximisable) continue;
+            window->windowHandle()->setWindowStates(state);
+            // Time for the window manager to answer, and for the window to answer that.
+            QTest::qWait(500);
+            const std::optional<QString> states = Run(
+                QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(window), QStringLiteral("_NET_WM_STATE")});
+            QVERIFY(states);
+            QVERIFY2(!states->contains(QLatin1String("FULLSCREEN")) && !states->contains(QLatin1String("MAXIMIZED")),
+                     qPrintable(*states));
+            QCOMPARE(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized), Qt::WindowStates());
+            QCOMPARE(window->frameGeometry(), designed);
+        }
+    };
+    if (keys.isEmpty()) {
+        refuses(program.form1.get());
+        return;
+    }
+    const ModalWatch watch([&](QWidget* modal) {
+        refuses(modal);
+        ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
+    });
+    for (const QString& key : keys) QVERIFY(Xdotool({QStringLiteral("key"), key}));
+    QVERIFY(watch.Done());
 }
 
 SORBEL_GUI_TEST_MAIN(ModalWindowsX11Test)

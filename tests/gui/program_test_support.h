@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -43,6 +44,10 @@ public:
     }
     // The object name of the window `during` ran on; empty until then.
     QString Seen() const { return seen_; }
+    // Handles events until `during` has run and no modal window is left.
+    bool Done() const {
+        return QTest::qWaitFor([this] { return !seen_.isEmpty() && QApplication::activeModalWidget() == nullptr; });
+    }
 
 private:
     void Look() {

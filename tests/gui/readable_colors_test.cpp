@@ -221,8 +221,11 @@ void ReadableColorsTest::titleBarsRead() {
     QFETCH(QString, window);
     QFETCH(bool, active);
     QWidget* form = Window(window);
-    toolkit::TitleBar bar(form, window == QLatin1String("Form1") ? toolkit::TitleBar::Buttons::MinimiseAndClose
-                                                               : toolkit::TitleBar::Buttons::CloseOnly);
+    // The buttons each window's bar has there.
+    const toolkit::TitleBar::Buttons asked = window == QLatin1String("Form1")   ? toolkit::TitleBar::Minimise
+                                             : window == QLatin1String("Form5") ? toolkit::TitleBar::Maximise
+                                                                                : toolkit::TitleBar::Buttons();
+    toolkit::TitleBar bar(form, asked | toolkit::TitleBar::Close);
     // Another window takes the focus from the main window, which stays shown.
     QWidget focusTaker;
     const auto activate = [](QWidget* shown) {
@@ -249,7 +252,7 @@ void ReadableColorsTest::titleBarsRead() {
                             .arg(title.text.name(), title.ground.name())
                             .arg(title.ratio, 0, 'f', 2)));
     const QList<QToolButton*> buttons = bar.findChildren<QToolButton*>();
-    QCOMPARE(buttons.size(), window == QLatin1String("Form1") ? 2 : 1);
+    QCOMPARE(buttons.size(), window == QLatin1String("Form1") || window == QLatin1String("Form5") ? 2 : 1);
     for (const QToolButton* button : buttons) {
         const Contrast glyph = Measure(image, button->geometry());
         QVERIFY2(glyph.ratio >= toolkit::kGlyphContrast,

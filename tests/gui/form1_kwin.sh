@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The calculator run natively on Wayland in a KWin of its own (virtual
+# backend, drawing in memory), driven by form1_kwin_driver.py: the desktop's
+# maximise and full-screen shortcuts refused by every window without a frame
+# of either ever reaching KWin, the colour window maximised and restored from
+# its own bar. Pictures of the screen are left in $SORBEL_SHOTS when set.
+# KWin's binary carries a file capability, which a process started as root
+# is refused; a copy of it, without the capability, starts.
+# Exits 77 (skipped) only where KWin cannot start.
+# Usage: form1_kwin.sh PROGRAM DRIVER
+set -euo pipefail
+program=$1
+driver=$2
+source "$(dirname "$0")/../session_support.sh"
+fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+kwin=$(command -v kwin_wayland) || skip "kwin_wayland is not installed (Debian package kwin-wayland)"
+cp "$kwin" "$work/kwin_wayland"
+mkdir -m 700 "$work/run" "$work/home" "$work/shots"
+export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+
+# A session bus of its own: KWin's interfaces, the global shortcuts and the
+# accessibility bus live there.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+wait_for 50 test -s "$work/bus" || fail "no session bus: $(tail -1 "$work/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# Scripts' print() shows in KWin's log; ScreenShot2 answers a test's call.
+QT_LOGGING_RULES="kwin_scripting.debug=true" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_QPA_PLATFORM= \
+  "$work/kwin_wayland" --virtual --socket=sorbel-kwin --width=1024 --height=768 --no-lockscreen \
+  >"$work/kwin.log" 2>&1 &
+pids+=($!)
+kwin_settled() {
+  { test -S "$work/run/sorbel-kwin" &&
+    dbus-send --session --print-reply --dest=org.kde.KWin /KWin org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1; } ||
+    ! kill -0 "${pids[-1]}" 2>/dev/null
+}
+wait_for 200 kwin_settled
+kill -0 "${pids[-1]}" 2>/dev/null || skip "KWin did not start: $(grep -v '^ *$' "$work/kwin.log" | tail -2)"
+
+HOME="$work/home" WAYLAND_DISPLAY=sorbel-kwin QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+status=0
+/usr/bin/python3 "$driver" "$work/kwin.log" "$work/shots" || status=$?
+if [ -n "${SORBEL_SHOTS:-}" ]; then mkdir -p "$SORBEL_SHOTS" && cp "$work"/shots/*.png "$SORBEL_SHOTS"/ 2>/dev/null || true; fi
+[ "$status" -eq 0 ] || fail "see above; the program said: $(tail -3 "$work/program.log")"
+kill -0 "${pids[-1]}" 2>/dev/null || fail "the program ended: $(tail -3 "$work/program.log")"
+echo "1 passed, 0 failed"

@@ -1,0 +1,250 @@
+"""Drives the calculator running natively in a KWin of its own (virtual
+backend) as its user and the desktop would: the desktop's "Window Maximize"
+and "Window Fullscreen" shortcuts through KWin's global shortcut service,
+menu commands and title-bar buttons over AT-SPI, pictures through KWin's
+ScreenShot2. What KWin did to each window comes from a KWin script that
+reports every frame the compositor took from the program (printed in KWin's
+log, lines "SORBEL ...").
+Run by form1_kwin.sh. Usage: form1_kwin_driver.py KWIN_LOG SHOTS_FOLDER
+Exits non-zero, with the reason, on the first failure."""
+import os
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+# The shared helpers beside this file, read without leaving compiled files in the sources.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_support import (Atspi, MODAL_COMMANDS, fail, find, press, wait_for, window,  # noqa: E402
+                           write_png)
+
+# Reports, for every window: its frames as KWin takes them (a frame
+# geometry changes when the program commits a frame of a new size, or moves),
+# full screen entered or left, a maximise KWin sets out to do, and the area a
+# maximised window fills.
+WATCH = r"""
+function say(what, w) {
+  var g = w.frameGeometry;
+  print("SORBEL " + what + "|" + w.caption + "|" + g.x + "|" + g.y + "|" + g.width + "|" + g.height + "|" +
+        w.fullScreen + "|" + w.maximizable + "|" + w.fullScreenable);
+}
+function watch(w) {
+  if (!w || w.caption === undefined) return;
+  w.frameGeometryChanged.connect(function () { say("frame", w); });
+  w.fullScreenChanged.connect(function () { say("fullscreen", w); });
+  // KWin 6 names the signal so, KWin 5 as below.
+  var asked = w.maximizedAboutToChange || w.clientMaximizedStateAboutToChange;
+  if (asked) asked.connect(function () { say("maximise-asked", w); });
+  say("window", w);
+  var a = workspace.clientArea(KWin.MaximizeArea, w);
+  print("SORBEL area|" + w.caption + "|" + a.x + "|" + a.y + "|" + a.width + "|" + a.height);
+}
+var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < all.length; ++i) watch(all[i]);
+(workspace.windowAdded || workspace.clientAdded).connect(watch);
+"""
+
+# Makes the window whose caption starts with %s the active one, which the
+# shortcuts act on, and reports it.
+ACTIVATE = r"""
+var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < all.length; ++i) {
+  if (all[i].caption.indexOf(%s) === 0) {
+    if (workspace.windowList) workspace.activeWindow = all[i]; else workspace.activeClient = all[i];
+    print("SORBEL active|" + all[i].caption);
+  }
+}
+"""
+
+
+class KWin:
+    def __init__(self, log, folder):
+        self.log, self.folder, self.scripts = log, folder, 0
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def call(self, name, path, interface, method, args, reply=None, fds=None):
+        if fds is None:
+            return self.bus.call_sync(name, path, interface, method, args,
+                                      GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 10000, None)
+        return self.bus.call_with_unix_fd_list_sync(name, path, interface, method, args,
+                                                    GLib.VariantType(reply) if reply else None,
+                                                    Gio.DBusCallFlags.NONE, 10000, fds, None)[0]
+
+    def script(self, text):
+        """Loads and runs a KWin script (the scripting interface of KWin 5 and 6)."""
+        self.scripts += 1
+        path = os.path.join(self.folder, "script-%d.js" % self.scripts)
+        with open(path, "w") as out:
+            out.write(text)
+        number = self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                           GLib.Variant("(ss)", (path, "sorbel-%d" % self.scripts)), "(i)").unpack()[0]
+        for object_path in ("/Scripting/Script%d" % number, "/%d" % number):
+            try:
+                self.call("org.kde.KWin", object_path, "org.kde.kwin.Script", "run", None)
+                return
+            except GLib.Error:
+                continue
+        fail("KWin did not run script %d" % number)
+
+    def shortcut(self, name):
+        """The desktop's shortcut, as its key would invoke it, on the active window."""
+        self.call("org.kde.kglobalaccel", "/component/kwin", "org.kde.kglobalaccel.Component", "invokeShortcut",
+                  GLib.Variant("(s)", (name,)))
+
+    def lines(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            text = log.read()
+        return [line[line.index("SORBEL ") + 7:].split("|") for line in text.splitlines() if "SORBEL " in line]
+
+    def frames(self, title):
+        """Every report about the window whose caption starts with `title`, in order."""
+        return [line for line in self.lines() if len(line) > 1 and line[1].startswith(title)]
+
+    def area(self, title):
+        found = [line for line in self.frames(title) if line[0] == "area"]
+        return tuple(int(v) for v in found[-1][2:6]) if found else None
+
+    def geometry(self, title):
+        found = [line for line in self.frames(title) if line[0] in ("window", "frame", "fullscreen")]
+        return tuple(int(v) for v in found[-1][2:6]) if found else None
+
+    def activate(self, title):
+        before = len(self.lines())
+        self.script(ACTIVATE % ('"' + title + '"'))
+        wait_for("KWin did not activate «%s»" % title,
+                 lambda: any(line[0] == "active" for line in self.lines()[before:]), 5)
+
+    def screenshot(self, name):
+        """The whole screen through ScreenShot2, as a PNG in the shots folder."""
+        read, write = os.pipe()
+        fds = Gio.UnixFDList.new()
+        fds.append(write)
+        os.close(write)
+        options = {"native-resolution": GLib.Variant("b", True)}
+        result = self.call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+                           "CaptureActiveScreen", GLib.Variant("(a{sv}h)", (options, 0)), "(a{sv})",
+                           fds).unpack()[0]
+        del fds
+        data = b""
+        while True:
+            chunk = os.read(read, 1 << 20)
+            if not chunk:
+                break
+            data += chunk
+        os.close(read)
+        width, height, stride = result["width"], result["height"], result["stride"]
+        rows = []
+        for y in range(height):
+            row = data[y * stride:y * stride + width * 4]
+            # QImage's 32-bit formats in memory, little-endian: B, G, R, A.
+            rows.append(bytes(b for x in range(width) for b in (row[4 * x + 2], row[4 * x + 1], row[4 * x])))
+        path = os.path.join(self.folder, name + ".png")
+        write_png(path, width, height, rows)
+        return path
+
+
+def check_refused(kwin, title, shortcut):
+    """`shortcut` on the window: KWin never takes a frame of it maximised or
+    full screen, and it keeps its place and size."""
+    before = kwin.geometry(title)
+    area = kwin.area(title)
+    seen = len(kwin.frames(title))
+    kwin.activate(title)
+    kwin.shortcut(shortcut)
+    # KWin answers a refusal within a few frames; a second is plenty.
+    time.sleep(1.0)
+    if shortcut == "Window Maximize":
+        # The shortcut did reach the window: KWin set out to maximise it.
+        wait_for("KWin never set out to maximise «%s»" % title,
+                 lambda: any(line[0] == "maximise-asked" for line in kwin.frames(title)[seen:]), 5)
+    reports = [line for line in kwin.frames(title)[seen:] if line[0] in ("frame", "fullscreen")]
+    for line in reports:
+        width, height, full = int(line[4]), int(line[5]), line[6]
+        if full == "true":
+            fail("«%s»: KWin showed it full screen after %s" % (title, shortcut))
+        if width >= area[2] or height >= area[3]:
+            fail("«%s»: KWin took a frame of %dx%d, the whole area %r, after %s" % (title, width, height, area, shortcut))
+    after = kwin.geometry(title)
+    if after != before:
+        fail("«%s» is at %r after %s, was at %r" % (title, after, shortcut, before))
+    print("%s on «%s»: refused, %d new frames, still at %r" % (shortcut, title, len(reports), after), flush=True)
+
+
+def say_what_kwin_offers(kwin, title):
+    first = [line for line in kwin.frames(title) if line[0] == "window"][0]
+    print("KWin offers «%s»: maximise %s, full screen %s" % (title, first[7], first[8]), flush=True)
+
+
+def check_all_refused(kwin, title):
+    say_what_kwin_offers(kwin, title)
+    for shortcut in ("Window Maximize", "Window Fullscreen", "Window Maximize"):
+        check_refused(kwin, title, shortcut)
+
+
+def open_command(main, command, title):
+    elapsed = press(find(main, Atspi.Role.MENU_ITEM, command))
+    if elapsed > 1.0:
+        fail("the command «%s» kept its caller waiting %.1f s" % (command, elapsed))
+    return wait_for("«%s» did not open" % title, lambda: window(title), 5)
+
+
+def close_with_ok(shown, title):
+    press(find(shown, Atspi.Role.PUSH_BUTTON, "OK"))
+    wait_for("«%s» did not close" % title, lambda: window(title) is None, 5)
+
+
+def colour_window_maximises_and_restores(kwin, main):
+    title = "Color変換"
+    shown = open_command(main, "表示色変更", title)
+    wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
+    designed = kwin.geometry(title)
+    area = kwin.area(title)
+    say_what_kwin_offers(kwin, title)
+    check_refused(kwin, title, "Window Fullscreen")
+
+    def filled():
+        return kwin.geometry(title) == area
+
+    def restored():
+        return kwin.geometry(title) == designed
+
+    # Maximised by the desktop, restored from its own bar; then both from the bar.
+    kwin.activate(title)
+    kwin.shortcut("Window Maximize")
+    wait_for("the desktop's maximise did not fill the area %r: %r" % (area, kwin.geometry(title)), filled, 5)
+    bar_button = find(shown, Atspi.Role.PUSH_BUTTON, "元に戻す")
+    kwin.screenshot("colours-maximised")
+    press(bar_button)
+    wait_for("its bar did not restore it: %r" % (kwin.geometry(title),), restored, 5)
+    press(wait_for("no maximise button on its bar",
+                   lambda: find(shown, Atspi.Role.PUSH_BUTTON, "最大化", required=False), 5))
+    wait_for("its bar did not maximise it", filled, 5)
+    press(wait_for("no restore button on its bar",
+                   lambda: find(shown, Atspi.Role.PUSH_BUTTON, "元に戻す", required=False), 5))
+    wait_for("its bar did not restore it the second time", restored, 5)
+    print("«%s»: maximised by the desktop and from its bar, restored from its bar; at %r" % (title, designed),
+          flush=True)
+    close_with_ok(shown, title)
+
+
+def main():
+    log, folder = sys.argv[1], sys.argv[2]
+    kwin = KWin(log, folder)
+    main_window = wait_for("the calculator never appeared on AT-SPI", lambda: window("Sorbel"), 20)
+    kwin.script(WATCH)
+    wait_for("KWin never reported the calculator", lambda: kwin.geometry("Sorbel"), 5)
+    check_all_refused(kwin, "Sorbel")
+    kwin.screenshot("main")
+    for command, title in MODAL_COMMANDS[1:]:
+        shown = open_command(main_window, command, title)
+        wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
+        check_all_refused(kwin, title)
+        kwin.screenshot(title.lower())
+        close_with_ok(shown, title)
+    colour_window_maximises_and_restores(kwin, main_window)
+    print("the program passed", flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Each menu command that opens a modal window, chosen over AT-SPI: the caller
+# has its answer within a second, the window is modal meanwhile, and input
+# works again once it is closed (modal_commands_atspi_driver.py). Run by
+# x11_session.sh, which gives it an X server, openbox, HOME and the function
+# fail; this starts a session bus, which starts the accessibility bus.
+# Usage: modal_commands_atspi.sh PROGRAM DRIVER
+set -euo pipefail
+program=$1
+driver=$2
+work=$(mktemp -d)
+started=()
+cleanup() {
+  local i
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+started+=($!)
+wait_for 50 test -s "$work/bus" || fail "no session bus: $(tail -1 "$work/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+started+=($!)
+/usr/bin/python3 "$driver" || fail "see above; the program said: $(tail -3 "$work/program.log")"
+kill -0 "${started[-1]}" 2>/dev/null || fail "the program ended: $(tail -3 "$work/program.log")"
+echo "1 passed, 0 failed"
