@@ -48,6 +48,20 @@ bool ClickAt(QPoint at) {
 
 bool ClickOn(const QWidget* widget) { return ClickAt(widget->mapToGlobal(widget->rect().center())); }
 
+// What the window manager says of the windows: which is active, and the
+// states of `window` and `other`, for a failure to show.
+QString WindowManagerView(const QWidget* window, const QWidget* other) {
+    const auto states = [](const QWidget* w) {
+        return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(w), QStringLiteral("_NET_WM_STATE"),
+                                             QStringLiteral("WM_STATE")})
+            .value_or(QStringLiteral("?"))
+            .simplified();
+    };
+    return QStringLiteral("active %1; %2 (%3): %4; %5 (%6): %7")
+        .arg(Xdotool({QStringLiteral("getactivewindow")}).value_or(QStringLiteral("?")), window->objectName(),
+             WindowId(window), states(window), other->objectName(), WindowId(other), states(other));
+}
+
 // As the window manager sees it: `window` is the active window, shown.
 bool ShownAndActive(const QWidget* window) {
     const std::optional<QString> active = Xdotool({QStringLiteral("getactivewindow")});
@@ -153,6 +167,7 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
     bool minimised = false;
     bool backByItself = false;
     bool backAfterClick = false;
+    QString afterClick;
     bool backAfterActivation = false;
     const ModalWatch watch([&](QWidget* modal) {
         connect(modal->windowHandle(), &QWindow::windowStateChanged, modal,
@@ -162,6 +177,7 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
         backByItself = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
         ClickAt(OutsideOf(modal, form1));
         backAfterClick = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+        if (!backAfterClick) afterClick = WindowManagerView(modal, &form1);
         Xdotool({QStringLiteral("windowactivate"), WindowId(&form1)});
         backAfterActivation = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
         ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
@@ -170,7 +186,7 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
     SORBEL_TRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kPatienceMs);
     QVERIFY2(minimised, "the window manager never minimised the window");
     QVERIFY(backByItself);
-    QVERIFY(backAfterClick);
+    QVERIFY2(backAfterClick, qPrintable(afterClick));
     QVERIFY(backAfterActivation);
     SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kPatienceMs);
     QVERIFY(QTest::qWaitForWindowActive(&form1));
