@@ -116,15 +116,24 @@ class KWin:
                  lambda: any(line[0] == "active" for line in self.lines()[before:]), 5)
 
     def screenshot(self, name):
-        """The whole screen through ScreenShot2, as a PNG in the shots folder."""
+        """The whole screen through ScreenShot2, as a PNG in the shots folder: pictures for a
+        person to look at, which nothing checks. KWin 6 on its virtual backend offers no
+        ScreenShot2; the test then goes on without them."""
         read, write = os.pipe()
         fds = Gio.UnixFDList.new()
         fds.append(write)
         os.close(write)
         options = {"native-resolution": GLib.Variant("b", True)}
-        result = self.call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
-                           "CaptureActiveScreen", GLib.Variant("(a{sv}h)", (options, 0)), "(a{sv})",
-                           fds).unpack()[0]
+        try:
+            result = self.call("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+                               "CaptureActiveScreen", GLib.Variant("(a{sv}h)", (options, 0)), "(a{sv})",
+                               fds).unpack()[0]
+        except GLib.Error as error:
+            if "UnknownObject" not in error.message and "UnknownMethod" not in error.message:
+                raise
+            os.close(read)
+            print("no picture «%s»: this KWin offers no ScreenShot2 (%s)" % (name, error.message), flush=True)
+            return None
         del fds
         data = b""
         while True:
