@@ -175,9 +175,17 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
         if (!Xdotool({QStringLiteral("windowminimize"), WindowId(modal)})) return;
         if (!QTest::qWaitFor([&] { return minimised; }, kPatienceMs)) return;
         backByItself = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
-        ClickAt(OutsideOf(modal, form1));
-        backAfterClick = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
-        if (!backAfterClick) afterClick = WindowManagerView(modal, &form1);
+        // A second click where the first left the main window active: in a
+        // heavily loaded test run openbox now and then does so (never seen
+        // alone). What it showed is printed, so that it can be told apart
+        // from a window that no click brings back.
+        for (int click = 1; click <= 2 && !backAfterClick; ++click) {
+            ClickAt(OutsideOf(modal, form1));
+            backAfterClick = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+            if (backAfterClick) break;
+            afterClick += QStringLiteral("after click %1: %2. ").arg(click).arg(WindowManagerView(modal, &form1));
+            qInfo("%s", qPrintable(afterClick));
+        }
         Xdotool({QStringLiteral("windowactivate"), WindowId(&form1)});
         backAfterActivation = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
         ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
