@@ -10,53 +10,12 @@ import struct
 import subprocess
 import sys
 import time
-import warnings
 import zlib
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-# This libatspi marks its action calls as old, and its Python binding has no newer ones.
-warnings.filterwarnings("ignore", category=DeprecationWarning)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_support import Atspi, fail, find, press, value_display, wait_for, window  # noqa: E402
 
 CLOCK = re.compile(r"^Sorbel 電卓    Version 0\.9  現在時間 \d\d:\d\d:\d\d$")
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail(what)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
-def main_window():
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        if app is not None and app.get_name() == "sorbel":
-            for frame in children(app):
-                if frame.get_role() == Atspi.Role.FRAME and frame.get_name().startswith("Sorbel"):
-                    return frame
-    return None
 
 
 # --- Pictures -------------------------------------------------------------
@@ -149,33 +108,11 @@ def title_ticks_on_screen(folder):
 
 # --- Keys over AT-SPI -------------------------------------------------------
 
-def press(frame, caption):
-    """Qt gives AT-SPI no object names, so a key is found as a screen reader
-    finds it: a push button by the caption it reads out."""
-    keys = [n for n in descendants(frame) if n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == caption]
-    if len(keys) != 1:
-        fail("%d keys read «%s»" % (len(keys), caption))
-    names = [keys[0].get_action_name(i) for i in range(keys[0].get_n_actions())]
-    if "Press" not in names:
-        fail("key «%s» offers %r" % (caption, names))
-    keys[0].do_action(names.index("Press"))
-
-
-def value_display(frame):
-    """Label1, the first control of the client area as the design table
-    builds it; the client area is the part of the window that holds the keys."""
-    for area in children(frame):
-        if any(n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() == "＝" for n in descendants(area)):
-            first = children(area)[0]
-            if first.get_role() != Atspi.Role.LABEL:
-                fail("the client area starts with a %s" % first.get_role_name())
-            return first
-    fail("no client area")
-
-
 def computes_over_atspi(frame):
+    # Qt gives AT-SPI no object names: a key is found as a screen reader
+    # finds it, a push button by the caption it reads out.
     for caption in ["1", "2", "＋", "4", "5", "＝"]:
-        press(frame, caption)
+        press(find(frame, Atspi.Role.PUSH_BUTTON, caption))
     label1 = value_display(frame)
     shown = wait_for("Label1 never read «Answer =  57»",
                      lambda: label1.get_name() if label1.get_name() == "Answer =  57" else None, 5)
@@ -184,7 +121,7 @@ def computes_over_atspi(frame):
 
 def main():
     folder = sys.argv[1]
-    frame = wait_for("the calculator never appeared on AT-SPI", main_window, 15)
+    frame = wait_for("the calculator never appeared on AT-SPI", lambda: window("Sorbel"), 15)
     # The first tick sets the clock caption; the title a screen reader reads has the seconds.
     title = wait_for("the title never became the clock",
                      lambda: frame.get_name() if CLOCK.match(frame.get_name()) else None, 5)
