@@ -103,11 +103,11 @@ class KWin:
 
     def area(self, title):
         found = [line for line in self.frames(title) if line[0] == "area"]
-        return tuple(int(v) for v in found[-1][2:6]) if found else None
+        return rectangle(found[-1]) if found else None
 
     def geometry(self, title):
         found = [line for line in self.frames(title) if line[0] in ("window", "frame", "fullscreen")]
-        return tuple(int(v) for v in found[-1][2:6]) if found else None
+        return rectangle(found[-1]) if found else None
 
     def activate(self, title):
         before = len(self.lines())
@@ -153,6 +153,12 @@ class KWin:
         return path
 
 
+def rectangle(line):
+    """x, y, width and height of a report: whole numbers on KWin 5; KWin 6 places
+    a window centred on the screen at half a pixel."""
+    return tuple(float(v) for v in line[2:6])
+
+
 def check_refused(kwin, title, shortcut):
     """`shortcut` on the window: KWin never takes a frame of it maximised or
     full screen, and it keeps its place and size."""
@@ -169,11 +175,11 @@ def check_refused(kwin, title, shortcut):
                  lambda: any(line[0] == "maximise-asked" for line in kwin.frames(title)[seen:]), 5)
     reports = [line for line in kwin.frames(title)[seen:] if line[0] in ("frame", "fullscreen")]
     for line in reports:
-        width, height, full = int(line[4]), int(line[5]), line[6]
+        width, height, full = float(line[4]), float(line[5]), line[6]
         if full == "true":
             fail("«%s»: KWin showed it full screen after %s" % (title, shortcut))
         if width >= area[2] or height >= area[3]:
-            fail("«%s»: KWin took a frame of %dx%d, the whole area %r, after %s" % (title, width, height, area, shortcut))
+            fail("«%s»: KWin took a frame of %gx%g, the whole area %r, after %s" % (title, width, height, area, shortcut))
     after = kwin.geometry(title)
     if after != before:
         fail("«%s» is at %r after %s, was at %r" % (title, after, shortcut, before))
