@@ -1,6 +1,6 @@
 # Sourced by the test scripts that start servers of their own: a scratch
 # folder $work, removed on exit, and $pids, the processes started, stopped on
-# exit in the reverse order; wait_for; and start_x11.
+# exit in the reverse order; wait_for; start_x11; and start_session_bus.
 
 work=$(mktemp -d)
 pids=()
@@ -39,3 +39,14 @@ start_x11() {
   x11_window_manager_up || "$give_up" "openbox did not start: $(tail -1 "$work/openbox.log")"
 }
 x11_window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# start_session_bus: a D-Bus session bus of its own, which starts the
+# accessibility bus when a program asks for it; DBUS_SESSION_BUS_ADDRESS
+# exported. Fails (the caller's fail) when it does not start.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+  pids+=($!)
+  wait_for 50 test -s "$work/bus" || fail "no session bus: $(tail -1 "$work/dbus.log")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}

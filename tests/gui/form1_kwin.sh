@@ -22,11 +22,7 @@ export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home
 
 # A session bus of its own: KWin's interfaces, the global shortcuts and the
 # accessibility bus live there.
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-pids+=($!)
-wait_for 50 test -s "$work/bus" || fail "no session bus: $(tail -1 "$work/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 # Scripts' print() shows in KWin's log; ScreenShot2 answers a test's call.
 QT_LOGGING_RULES="kwin_scripting.debug=true" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_QPA_PLATFORM= \

@@ -50,11 +50,7 @@ fi
 grep '^Totals' "$work/frame.log"
 
 # A session bus of its own, which starts the accessibility bus when asked.
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-pids+=($!)
-wait_for 50 test -s "$work/bus" || fail "no session bus: $(tail -1 "$work/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 HOME="$work" XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$program" >"$work/program.log" 2>&1 &

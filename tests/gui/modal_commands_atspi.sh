@@ -8,24 +8,12 @@
 set -euo pipefail
 program=$1
 driver=$2
-work=$(mktemp -d)
-started=()
-cleanup() {
-  local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../session_support.sh"
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-started+=($!)
-wait_for 50 test -s "$work/bus" || fail "no session bus: $(tail -1 "$work/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
-started+=($!)
+pids+=($!)
 /usr/bin/python3 "$driver" || fail "see above; the program said: $(tail -3 "$work/program.log")"
-kill -0 "${started[-1]}" 2>/dev/null || fail "the program ended: $(tail -3 "$work/program.log")"
+kill -0 "${pids[-1]}" 2>/dev/null || fail "the program ended: $(tail -3 "$work/program.log")"
 echo "1 passed, 0 failed"
