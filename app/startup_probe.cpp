@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace sorbel {
 namespace {
@@ -27,21 +27,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && !done_) {
-            const auto* window = qobject_cast<QWindow*>(watched);
-            if (window != nullptr && window->isExposed()) {
-                done_ = true;
-                // Queued, so the frame this expose asks for is painted first.
-                QTimer::singleShot(0, this, [] {
-                    const auto now = std::chrono::system_clock::now().time_since_epoch();
-                    std::printf("shown_ns=%lld rss_kb=%ld\n",
-                                static_cast<long long>(std::chrono::nanoseconds(now).count()), ResidentKilobytes());
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            }
-        }
-        return false;
+        if (event->type() != QEvent::Expose || done_) return false;
+        const auto* window = qobject_cast<QWindow*>(watched);
+        if (window == nullptr || !window->isExposed()) return false;
+        done_ = true;
+        // The window handles its expose now, painting and flushing its first
+        // frame; the measure ends right after it, before the event loop runs
+        // anything else (a timer due meanwhile, the teardown).
+        QCoreApplication::sendEvent(watched, event);
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("shown_ns=%lld rss_kb=%ld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                    ResidentKilobytes());
+        std::fflush(stdout);
+        std::_Exit(0);
     }
 
 private:
