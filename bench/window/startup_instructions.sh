@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Instructions from process start to the first painted window, for the
-# calculator and for the toolkit's floor (a minimal Qt Widgets window built by
-# the same CMake), counted by callgrind in the same run under a private Xvfb.
+# calculator and for two floors built by the same CMake, counted by callgrind in
+# the same run under a private Xvfb: the toolkit's floor (a minimal Qt Widgets
+# window) and the text floor (the calculator's captions in their designed faces
+# on bare labels, under its menu bar: what drawing the design's text costs).
 # Unlike the wall clock of startup.sh these do not depend on the load of the
 # machine, nor on how fast the X server answers.
 # Run by hand: bench/window/startup_instructions.sh
@@ -14,7 +16,7 @@ command -v valgrind >/dev/null || { echo "needs valgrind: apt-get install valgri
 build=${BUILD_DIR:-build-release}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target sorbel sorbel_floor_window >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target sorbel sorbel_floor_window sorbel_text_floor_window >/dev/null
 
 work=$(mktemp -d)
 # A display of its own, chosen by the server itself.
@@ -36,11 +38,12 @@ count() {
 }
 
 floor=$(count "$build/bench/window/sorbel_floor_window")
+text=$(count "$build/bench/window/sorbel_text_floor_window")
 app=$(count "$build/app/sorbel")
 
-awk -v f="$floor" -v a="$app" 'BEGIN {
+awk -v f="$floor" -v t="$text" -v a="$app" 'BEGIN {
   printf "instructions from start to the first painted window (callgrind, Xvfb)\n"
-  printf "  floor (minimal Qt window): %8.1f M\n", f / 1e6
-  printf "  sorbel:                    %8.1f M\n", a / 1e6
-  printf "  ratio sorbel / floor:      %8.2f x   (target at most 1.50)\n", a / f
+  printf "  floor (minimal Qt window):       %7.1f M\n", f / 1e6
+  printf "  text floor (its text on labels): %7.1f M   %.2f x the floor\n", t / 1e6, t / f
+  printf "  sorbel:                          %7.1f M   %.2f x the floor, %.2f x the text floor\n", a / 1e6, a / f, a / t
 }'
