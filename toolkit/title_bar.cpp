@@ -46,6 +46,7 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(
     // belongs to the window's controls.
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
+    colors_ = TitleBarColorsFor(window_->palette());
     if (buttons.testFlag(Minimise)) {
         minimise_ = AddButton("TitleBarMinimise", QStringLiteral("最小化"), QStyle::SP_TitleBarMinButton);
         connect(minimise_, &QToolButton::clicked, window_, &QWidget::showMinimized);
@@ -68,7 +69,6 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(
     window_->installEventFilter(this);
     setGeometry(0, 0, window_->width(), Height());
     PlaceButtons();
-    ShowColors();
 }
 
 QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName, int standardIcon) {
@@ -77,8 +77,8 @@ QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
-    button->setProperty(kStandardIcon, standardIcon);
     button->setFixedSize(kButtonSize);
+    SetGlyph(button, standardIcon);
     return button;
 }
 
@@ -87,8 +87,7 @@ QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName
 void TitleBar::ShowMaximiseOrRestore() {
     const bool maximised = window_->isMaximized();
     const int icon = maximised ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton;
-    maximise_->setProperty(kStandardIcon, icon);
-    maximise_->setIcon(Glyph(*maximise_, icon, colors_.glyph));
+    SetGlyph(maximise_, icon);
     maximise_->setAccessibleName(maximised ? QStringLiteral("元に戻す") : QStringLiteral("最大化"));
 }
 
@@ -134,9 +133,15 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
 void TitleBar::ShowColors() {
     colors_ = TitleBarColorsFor(window_->palette());
     for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-        button->setIcon(Glyph(*button, button->property(kStandardIcon).toInt(), colors_.glyph));
+        SetGlyph(button, button->property(kStandardIcon).toInt());
     }
     update();
+}
+
+// The style's symbol `standardIcon`, kept so a change of colours redraws it.
+void TitleBar::SetGlyph(QToolButton* button, int standardIcon) const {
+    button->setProperty(kStandardIcon, standardIcon);
+    button->setIcon(Glyph(*button, standardIcon, colors_.glyph));
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {

@@ -48,6 +48,7 @@ protected:
 private:
     void PlaceButtons();
     void ShowColors();
+    void SetGlyph(QToolButton* button, int standardIcon) const;
     QToolButton* AddButton(const char* name, const QString& accessibleName, int standardIcon);
     void ShowMaximiseOrRestore();
 
