@@ -88,7 +88,9 @@ QImage Form1Picture() {
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
     const QPoint origin = kPictureClientOrigin;
-    const int menuTop = origin.y() - menu.height();
+    // The grabs are at the screen's device pixel ratio; the picture is laid
+    // out, and they are drawn, in device-independent pixels.
+    const int menuTop = origin.y() - qRound(menu.deviceIndependentSize().height());
     DrawTitleBar(painter, QRect(origin.x(), origin.x(), kPictureSize.width() - 2 * origin.x(), menuTop - origin.x()));
     painter.drawImage(QPoint(origin.x(), menuTop), menu);
     painter.drawImage(origin, client);

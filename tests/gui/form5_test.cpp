@@ -165,6 +165,10 @@ private slots:
     void pictureShowsEachPartUnderItsLine() {
         const QImage picture = Form1Picture();
         QCOMPARE(picture.size(), kPictureSize);
+        // The title bar's blue band lies above the menu bar, at every device
+        // pixel ratio the window is grabbed at.
+        const QColor bar(picture.pixel(kPictureSize.width() / 3, kPictureClientOrigin.x() + 3));
+        QVERIFY2(bar.blue() > bar.red() + 40, qPrintable(bar.name()));
         for (const LineCase& l : kLines) {
             // Where the line starts once the picture is stretched over Image1.
             const QPoint px(static_cast<int>(l.x1 * kPictureSize.width() / 4212.0),
