@@ -38,6 +38,8 @@ constexpr ToolWindowDesign kDesign{"Form2", "Version", {1524, 2676, 3672, 1740},
 
 }  // namespace
 
+std::span<const toolkit::ControlRow> Form2Controls() { return kControls; }
+
 Form2::Form2(QWidget* owner, const toolkit::Scale& scale) : ToolWindow(owner, kDesign, scale) {
     Controls().Get<toolkit::Picture>(kIcon)->SetImage(toolkit::ProgramIconImage());
     Controls().Find(kOkButton)->setFocus();

@@ -29,6 +29,8 @@ constexpr ToolWindowDesign kDesign{"Form4", "Calendar", {2232, 2796, 3276, 2784}
 
 }  // namespace
 
+std::span<const toolkit::ControlRow> Form4Controls() { return kControls; }
+
 Form4::Form4(QWidget* owner, const toolkit::Scale& scale, const TimeSource& clock)
     : ToolWindow(owner, kDesign, scale) {
     auto* calendar = Controls().Get<toolkit::MonthCalendar>(kCalendar);

@@ -1,5 +1,10 @@
 #include "toolkit/month_calendar.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
 #include <algorithm>
 
 namespace sorbel::toolkit {
@@ -14,6 +19,15 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     // which a typed digit would open, is not part of that, and it leaks when
     // the window is closed while it is open.
     setDateEditEnabled(false);
+    // A row or column is as small as its text needs: by default a column is
+    // never narrower than the widest glyph the face has, which in a face
+    // covering many scripts is far wider than a day's number, and the month
+    // would not fit.
+    if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        view->horizontalHeader()->setMinimumSectionSize(1);
+        view->verticalHeader()->setMinimumSectionSize(1);
+    }
+    given_ = font();
     TakeSelection();
     // A date the user picks is the one the next setter starts from.
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
@@ -50,6 +64,55 @@ void MonthCalendar::TakeSelection() {
     day_ = date.day();
     month_ = date.month();
     year_ = date.year();
+}
+
+void MonthCalendar::changeEvent(QEvent* event) {
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        given_ = font();
+        fittedTo_ = QSize();
+        FitFont();
+    }
+}
+
+void MonthCalendar::resizeEvent(QResizeEvent* event) {
+    FitFont();
+    QCalendarWidget::resizeEvent(event);
+}
+
+// Tried from the given size down, a pixel at a time: where the given font
+// fits, nothing changes.
+void MonthCalendar::FitFont() {
+    if (fitting_ || size() == fittedTo_ || size().isEmpty()) return;
+    fitting_ = true;
+    fittedTo_ = size();
+    const int given = QFontInfo(given_).pixelSize();
+    fits_ = false;
+    for (int pixels = given; pixels >= std::min(given, kSmallestPixels) && !fits_; --pixels) {
+        QFont face = given_;
+        if (pixels != given) face.setPixelSize(pixels);
+        DrawIn(face);
+        fits_ = MonthFits();
+    }
+    fitting_ = false;
+}
+
+void MonthCalendar::DrawIn(const QFont& face) {
+    setFont(face);
+    // The month and year are drawn bold in fonts of their own, set when the
+    // calendar was made, which a new font of the calendar does not reach.
+    QFont bold = face;
+    bold.setBold(true);
+    for (const char* name : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name))) button->setFont(bold);
+    }
+}
+
+// The calendar's own measure of what its navigation line and its day names
+// and weeks, each in a row and column of its own, need at the least.
+bool MonthCalendar::MonthFits() const {
+    const QSize needed = minimumSizeHint();
+    return needed.width() <= width() && needed.height() <= height();
 }
 
 }  // namespace sorbel::toolkit

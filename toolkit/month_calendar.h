@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QFont>
 
 namespace sorbel::toolkit {
 
@@ -11,9 +12,18 @@ namespace sorbel::toolkit {
 // is not refused: the last day of that month is shown meanwhile, and the day
 // itself is kept for the next month or year set. So day, month and year set in
 // turn always end on exactly that date, selected and in view.
+//
+// Like the platform control the designs were made with, it lays its whole
+// month (the line with month and year, the day names and all six weeks) inside
+// the rectangle it is given, whatever font the desktop gives it: it draws in
+// that font where the month fits, else in the largest smaller size that does.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
+    // The smallest face still comfortably read; a rectangle that needs a
+    // smaller one is a fault of the design.
+    static constexpr int kSmallestPixels = 8;
+
     explicit MonthCalendar(QWidget* parent = nullptr);
 
     // Each returns false, changing nothing, for a value out of range
@@ -26,15 +36,32 @@ public:
     int Month() const { return selectedDate().month(); }
     int Year() const { return selectedDate().year(); }
 
+    // False when the month does not fit even at kSmallestPixels: it is then
+    // drawn at that size, and cut.
+    bool WholeMonthFits() const { return fits_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     bool Show(int day, int month, int year);
     void TakeSelection();
+    void FitFont();
+    void DrawIn(const QFont& font);
+    bool MonthFits() const;
 
     // As last set; day_ may exceed the length of the month shown.
     int day_ = 1;
     int month_ = 1;
     int year_ = 2000;
     bool showing_ = false;
+
+    // The font it was given, which it draws in where the month fits.
+    QFont given_;
+    QSize fittedTo_;
+    bool fitting_ = false;
+    bool fits_ = true;
 };
 
 }  // namespace sorbel::toolkit

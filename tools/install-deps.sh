@@ -8,6 +8,7 @@ sorbel_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-qpa-plugins
   fonts-ipafont-gothic
+  fonts-dejavu-core fonts-noto-core fonts-cantarell            # the desktop fonts the windows are tried under
   clang libclang-rt-dev llvm                                   # the sanitizer build; llvm symbolizes its reports
   xvfb xauth locales openbox x11-utils xdotool                 # window tests on a real X server,
   kde-style-breeze                                             # ... under its Breeze colour schemes

@@ -1,0 +1,326 @@
+// Every window under the desktop fonts users meet: the calendar shows its
+// whole month inside its designed rectangle, and every caption of every
+// window fits its control. Each row sets the desktop's font as the
+// application font, which is where a desktop's font reaches the program.
+// Run as a desktop runs it, the font given by kdeglobals under
+// XDG_CURRENT_DESKTOP=KDE (SORBEL_KDEGLOBALS_FONT, on a real display), the
+// table gains a row for the desktop's own font. Run at a device pixel ratio
+// of 2 too (QT_SCALE_FACTOR).
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "accessory/form2.h"
+#include "accessory/form4.h"
+#include "colors/form5.h"
+#include "colors/form5_design.h"
+#include "mainwindow/form1_design.h"
+#include "tests/gui/gui_test_support.h"
+#include "toolkit/month_calendar.h"
+
+using namespace sorbel;
+
+namespace {
+
+QString Rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+bool DesktopFontFromKdeglobals() { return qEnvironmentVariableIsSet("SORBEL_KDEGLOBALS_FONT"); }
+
+// The fonts of the table: DejaVu Sans on a bare machine, Noto Sans as KDE
+// Plasma sets it and in large text, Cantarell as GNOME sets it; first the
+// desktop's own where a desktop set it.
+QList<QPair<QString, QFont>> DesktopFonts(const QFont& desktops) {
+    QList<QPair<QString, QFont>> fonts;
+    if (DesktopFontFromKdeglobals()) fonts.append({QStringLiteral("the desktop's own"), desktops});
+    fonts.append({QStringLiteral("DejaVu Sans 9"), QFont(QStringLiteral("DejaVu Sans"), 9)});
+    fonts.append({QStringLiteral("Noto Sans 10"), QFont(QStringLiteral("Noto Sans"), 10)});
+    fonts.append({QStringLiteral("Cantarell 11"), QFont(QStringLiteral("Cantarell"), 11)});
+    fonts.append({QStringLiteral("Noto Sans 12"), QFont(QStringLiteral("Noto Sans"), 12)});
+    return fonts;
+}
+
+// The font must be the one asked for, not fontconfig's stand-in for a
+// missing one, or the row would test another font.
+bool UseDesktopFont(const QFont& font) {
+    if (QFontInfo(font).family() != font.family()) {
+        qWarning("%s is not installed (fonts-dejavu-core, fonts-noto-core, fonts-cantarell)", qPrintable(font.family()));
+        return false;
+    }
+    QApplication::setFont(font);
+    return true;
+}
+
+// A control's caption drawn as its style draws it (in the area the style
+// gives the text, aligned as the control aligns it) on a canvas with room all
+// round: empty where every pixel of ink lies inside the control's inner
+// rectangle (within its frame), else what is cut.
+QString CaptionCut(const QWidget* control) {
+    QString text;
+    QRect area;
+    QRect inner = control->rect();
+    int alignment = Qt::AlignCenter;
+    const QStyle* style = control->style();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text = button->text();
+        area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        inner = control->rect().adjusted(frame, frame, -frame, -frame);
+    } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        styleOption.text = text = option->text();
+        area = style->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
+        alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        inner.setLeft(area.left());
+    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        text = label->text();
+        inner = area = label->contentsRect();
+        alignment = static_cast<int>(label->alignment());
+    }
+    if (text.isEmpty()) return {};
+    // Drawn at the control's own device pixel ratio, as on its screen.
+    const int room = control->fontMetrics().height();
+    const qreal ratio = control->devicePixelRatioF();
+    QImage canvas((control->size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(control->font());
+    painter.setPen(Qt::black);
+    painter.translate(room, room);
+    style->drawItemText(&painter, area, alignment, control->palette(), true, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qGray(canvas.pixel(x, y)) >= 192) continue;
+            const QPoint at = QPointF(x / ratio - room, y / ratio - room).toPoint();
+            ink |= QRect(at, QSize(1, 1));
+        }
+    }
+    if (inner.contains(ink)) return {};
+    return QStringLiteral("%1 «%2»: ink %3 outside %4").arg(control->objectName(), text, Rect(ink), Rect(inner));
+}
+
+// The controls of a design table that show a caption.
+QStringList CaptionsCut(const QWidget& window, std::span<const toolkit::ControlRow> rows) {
+    QStringList cut;
+    for (const toolkit::ControlRow& row : rows) {
+        using toolkit::ControlKind;
+        if (row.caption.empty() || (row.kind != ControlKind::PushButton && row.kind != ControlKind::Label &&
+                                    row.kind != ControlKind::OptionButton)) {
+            continue;
+        }
+        const QString name = toolkit::ControlName(row.name, row.index);
+        const auto* control = window.findChild<QWidget*>(name);
+        if (control == nullptr) {
+            cut << name + QStringLiteral(": not built");
+        } else if (const QString problem = CaptionCut(control); !problem.isEmpty()) {
+            cut << window.objectName() + QLatin1Char(' ') + problem;
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+class DesktopFontsTest : public QObject {
+    Q_OBJECT
+public:
+    // `desktops`: the font the platform theme gave the program.
+    explicit DesktopFontsTest(QFont desktops) : desktops_(std::move(desktops)) {}
+
+private slots:
+    void cleanup() { QApplication::setFont(desktops_); }
+    void theDesktopFontReachesTheProgram();
+    void calendarShowsItsWholeMonth_data();
+    void calendarShowsItsWholeMonth();
+    void calendarKeepsAFontThatFits();
+    void aMonthThatCannotFitIsReported();
+    void everyCaptionFits_data();
+    void everyCaptionFits();
+
+private:
+    QFont desktops_;
+};
+
+// Set by kdeglobals, the font reaches the program as the application font.
+void DesktopFontsTest::theDesktopFontReachesTheProgram() {
+    if (!DesktopFontFromKdeglobals()) QSKIP("the desktop's font is set by each row here");
+    const QStringList given = qEnvironmentVariable("SORBEL_KDEGLOBALS_FONT").split(QLatin1Char(','));
+    QCOMPARE(desktops_.family(), given.value(0));
+    QCOMPARE(desktops_.pointSizeF(), given.value(1).toDouble());
+}
+
+void DesktopFontsTest::calendarShowsItsWholeMonth_data() {
+    QTest::addColumn<QFont>("desktop");
+    QTest::addColumn<QDate>("today");
+    const QDate dates[] = {
+        QDate(2026, 5, 30),   // a Saturday, in the last column, of a month over six weeks
+        QDate(2026, 5, 31),   // a Sunday, alone in the sixth week
+        QDate(2026, 12, 18),  // a Friday
+    };
+    for (const auto& [name, font] : DesktopFonts(desktops_)) {
+        for (const QDate& date : dates) {
+            QTest::newRow(qPrintable(name + QStringLiteral(", ") + date.toString(Qt::ISODate))) << font << date;
+        }
+    }
+}
+
+// Every day name and every cell of all six weeks lies inside the grid's view
+// and holds its text; the navigation line shows month and year whole; today
+// is selected and in view.
+void DesktopFontsTest::calendarShowsItsWholeMonth() {
+    QFETCH(QFont, desktop);
+    QFETCH(QDate, today);
+    QVERIFY(UseDesktopFont(desktop));
+    const toolkit::Scale scale = toolkit::Scale::ForScreen();
+    Form4 form4(nullptr, scale, [today] { return QDateTime(today, QTime(12, 0)); });
+    form4.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form4));
+    auto* calendar = form4.findChild<toolkit::MonthCalendar*>(QStringLiteral("Calendar1"));
+    QVERIFY(calendar != nullptr);
+    // The run is at the device pixel ratio it was started for.
+    QCOMPARE(calendar->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    QCOMPARE(calendar->geometry().size(), scale.Pixels(toolkit::TwipsRect{120, 120, 3012, 2052}).size());
+    QVERIFY(calendar->WholeMonthFits());
+    QVERIFY(QFontInfo(calendar->font()).pixelSize() >= toolkit::MonthCalendar::kSmallestPixels);
+    QVERIFY(QFontInfo(calendar->font()).pixelSize() <= QFontInfo(desktop).pixelSize());
+
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(view != nullptr);
+    const QRect shown = view->viewport()->rect();
+    QCOMPARE(view->model()->rowCount(), 7);     // the day names, then six weeks
+    QCOMPARE(view->model()->columnCount(), 7);  // no week numbers
+    const QFontMetrics metrics(view->font());
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            const QRect cell = view->visualRect(index);
+            const QString text = index.data().toString();
+            const QString where = QStringLiteral("row %1 column %2 «%3» at %4 in %5")
+                                      .arg(row)
+                                      .arg(column)
+                                      .arg(text, Rect(cell), Rect(shown));
+            QVERIFY2(shown.contains(cell), qPrintable(where));
+            QVERIFY2(metrics.horizontalAdvance(text) <= cell.width() && metrics.height() <= cell.height(),
+                     qPrintable(where));
+        }
+    }
+
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    auto* navigation = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    QVERIFY(navigation != nullptr);
+    QVERIFY(calendar->rect().contains(navigation->geometry()));
+    const QPair<const char*, QString> parts[] = {
+        {"qt_calendar_monthbutton", japanese.standaloneMonthName(today.month())},
+        {"qt_calendar_yearbutton", QString::number(today.year())},
+    };
+    for (const auto& [name, text] : parts) {
+        auto* button = calendar->findChild<QToolButton*>(QLatin1String(name));
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), text);
+        const QString where = QStringLiteral("«%1» at %2, needs %3 wide")
+                                  .arg(text, Rect(button->geometry()))
+                                  .arg(button->sizeHint().width());
+        QVERIFY2(button->isVisible() && navigation->rect().contains(button->geometry()), qPrintable(where));
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(where));
+    }
+
+    QCOMPARE(calendar->selectedDate(), today);
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front().data().toString(), QString::number(today.day()));
+    QVERIFY(shown.contains(view->visualRect(selected.front())));
+}
+
+// Where the desktop's font fits, the calendar draws in it unchanged: as it
+// always has on a bare machine's DejaVu Sans.
+void DesktopFontsTest::calendarKeepsAFontThatFits() {
+    const QFont desktop(QStringLiteral("DejaVu Sans"), 9);
+    QVERIFY(UseDesktopFont(desktop));
+    Form4 form4(nullptr, toolkit::Scale::ForScreen(), [] { return QDateTime(QDate(2026, 5, 30), QTime(12, 0)); });
+    auto* calendar = form4.findChild<toolkit::MonthCalendar*>(QStringLiteral("Calendar1"));
+    QVERIFY(calendar != nullptr);
+    QVERIFY(calendar->WholeMonthFits());
+    QCOMPARE(calendar->font(), desktop);
+}
+
+// A rectangle too small for the month even at the smallest legible face is
+// a design fault: the calendar says so, and still draws no smaller.
+void DesktopFontsTest::aMonthThatCannotFitIsReported() {
+    toolkit::MonthCalendar calendar;
+    calendar.resize(120, 80);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QVERIFY(!calendar.WholeMonthFits());
+    QCOMPARE(QFontInfo(calendar.font()).pixelSize(), toolkit::MonthCalendar::kSmallestPixels);
+    // Given room again, it fits once more, in the font it was given.
+    calendar.resize(400, 300);
+    QVERIFY(calendar.WholeMonthFits());
+    QCOMPARE(QFontInfo(calendar.font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
+}
+
+void DesktopFontsTest::everyCaptionFits_data() {
+    QTest::addColumn<QFont>("desktop");
+    for (const auto& [name, font] : DesktopFonts(desktops_)) QTest::newRow(qPrintable(name)) << font;
+}
+
+// Every caption of every window's design fits its control, whatever face the
+// design gives it, under every desktop font.
+void DesktopFontsTest::everyCaptionFits() {
+    QFETCH(QFont, desktop);
+    QVERIFY(UseDesktopFont(desktop));
+    const std::unique_ptr<Form1> form1 = test::OpenForm1();
+    QVERIFY(form1 != nullptr);
+    const toolkit::Scale scale = form1->DesignScale();
+    ColorTable table;
+    Form5 form5(*form1, table, ColorSettingsOptions{QDir::homePath() + QLatin1Char('/'), {}});
+    Form2 form2(form1.get(), scale);
+    Form4 form4(form1.get(), scale, [] { return QDateTime(QDate(2026, 5, 30), QTime(12, 0)); });
+    for (QWidget* window : std::initializer_list<QWidget*>{&form5, &form2, &form4}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QStringList cut;
+    cut << CaptionsCut(*form1, Form1Controls()) << CaptionsCut(form5, Form5Controls())
+        << CaptionsCut(form2, Form2Controls()) << CaptionsCut(form4, Form4Controls());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+}
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return 2;
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"})
+        qputenv(name, scratch.path().toUtf8());
+    // As a Plasma session sets it: the desktop's name, and its font in
+    // kdeglobals, which Qt's own KDE theme reads.
+    if (DesktopFontFromKdeglobals()) {
+        QFile kdeglobals(scratch.filePath(QStringLiteral("kdeglobals")));
+        if (!kdeglobals.open(QIODevice::WriteOnly)) return 2;
+        kdeglobals.write("[General]\nfont=" + qgetenv("SORBEL_KDEGLOBALS_FONT") + "\n");
+        kdeglobals.close();
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        qputenv("KDE_SESSION_VERSION", "5");
+    }
+    QApplication app(argc, argv);
+    toolkit::InitialiseToolkit();
+    DesktopFontsTest test(QApplication::font());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "desktop_fonts_test.moc"
