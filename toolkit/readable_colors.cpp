@@ -32,4 +32,25 @@ QColor ReadableText(const QColor& text, const QColor& ground, double minimum) {
     return ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
 }
 
+QColor DimmedText(const QColor& text, const QColor& ground, double minimum) {
+    if (!text.isValid() || !ground.isValid() || ContrastRatio(text, ground) <= minimum) return text;
+    const QColor from = text.toRgb();
+    const QColor to = ground.toRgb();
+    const auto mix = [&from, &to](double share) {
+        const auto channel = [share](int a, int b) {
+            return static_cast<int>(std::lround(a + (b - a) * share));
+        };
+        return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+    };
+    // The contrast falls as the share of the ground grows: the largest share
+    // that keeps the minimum, by halving.
+    double keeps = 0;
+    double loses = 1;
+    for (int i = 0; i < 24; ++i) {
+        const double share = (keeps + loses) / 2;
+        (ContrastRatio(mix(share), ground) >= minimum ? keeps : loses) = share;
+    }
+    return mix(keeps);
+}
+
 }  // namespace sorbel::toolkit

@@ -24,4 +24,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // both from the user, are drawn as they are and never pass through here.
 QColor ReadableText(const QColor& text, const QColor& ground, double minimum = kTextContrast);
 
+// `text` moved towards `ground` as far as it goes while it keeps `minimum`
+// against it: a dimmer text that still reads. `text` itself when it has no
+// more than that to give.
+QColor DimmedText(const QColor& text, const QColor& ground, double minimum);
+
 }  // namespace sorbel::toolkit

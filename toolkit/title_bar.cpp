@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <algorithm>
+#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -36,8 +37,11 @@ QIcon Glyph(const QToolButton& button, int standardIcon, const QColor& color) {
 TitleBarColors TitleBarColorsFor(const QPalette& window) {
     const QColor ground = window.color(QPalette::Window);
     const QColor title = ReadableText(window.color(QPalette::Active, QPalette::WindowText), ground);
-    return {ground, title, ReadableText(window.color(QPalette::Disabled, QPalette::WindowText), ground),
-            ReadableText(title, ground, kGlyphContrast)};
+    // Dimmer while another window has the keyboard: halfway, in contrast,
+    // from the active title's down to the least a glyph may have, so it is
+    // told apart at a glance and still read.
+    const double inactive = std::sqrt(ContrastRatio(title, ground) * kGlyphContrast);
+    return {ground, title, DimmedText(title, ground, inactive), ReadableText(title, ground, kGlyphContrast)};
 }
 
 TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(window) {

@@ -2,7 +2,8 @@
 // it: Qt's KDE platform theme reading the scheme from kdeglobals. Measured
 // from the pixels drawn: every key, label and option button whose text or
 // ground comes from the desktop reads at 4.5:1, and so does every window's
-// own title bar (its buttons at 3:1). Every control keeps the colours the
+// own title bar (its buttons at 3:1), an inactive one's title dimmer but at
+// 3:1. Every control keeps the colours the
 // design and the desktop give it unless its text read below 4.5:1, so under
 // the light scheme the designs were made on the windows look as designed; the
 // colours the user chose are drawn as they are under any scheme.
@@ -246,11 +247,20 @@ void ReadableColorsTest::titleBarsRead() {
     QCOMPARE(form->isActiveWindow(), active);
     const QImage image = bar.grab().toImage();
 
+    // Active, the title reads at 4.5:1; inactive, it is visibly dimmer than
+    // the active one and still reads at 3:1.
     const Contrast title = Measure(image, bar.TitleRect());
-    QVERIFY2(title.ratio >= toolkit::kTextContrast,
-             qPrintable(QStringLiteral("title %1 on %2: %3:1")
-                            .arg(title.text.name(), title.ground.name())
-                            .arg(title.ratio, 0, 'f', 2)));
+    const toolkit::TitleBarColors colors = toolkit::TitleBarColorsFor(form->palette());
+    const double activeRatio = ContrastRatio(colors.title, colors.ground);
+    const QString seen = QStringLiteral("title %1 on %2: %3:1, active %4:1")
+                             .arg(title.text.name(), title.ground.name())
+                             .arg(title.ratio, 0, 'f', 2)
+                             .arg(activeRatio, 0, 'f', 2);
+    if (active) {
+        QVERIFY2(title.ratio >= toolkit::kTextContrast, qPrintable(seen));
+    } else {
+        QVERIFY2(title.ratio >= toolkit::kGlyphContrast && title.ratio * 1.2 <= activeRatio, qPrintable(seen));
+    }
     const QList<QToolButton*> buttons = bar.findChildren<QToolButton*>();
     QCOMPARE(buttons.size(), window == QLatin1String("Form1") || window == QLatin1String("Form5") ? 2 : 1);
     for (const QToolButton* button : buttons) {

@@ -270,7 +270,7 @@ void ToolkitTest::titleBarColoursRead_data() {
 }
 
 // The title reads at 4.5:1 and the buttons' glyphs at 3:1 on the window's own
-// ground, active or not.
+// ground; an inactive window's title is visibly dimmer and still reads at 3:1.
 void ToolkitTest::titleBarColoursRead() {
     QFETCH(QColor, ground);
     QFETCH(QColor, text);
@@ -283,7 +283,13 @@ void ToolkitTest::titleBarColoursRead() {
     QCOMPARE(colors.ground, ground);
     QCOMPARE(colors.title, title);
     QCOMPARE(colors.glyph, title);
-    QVERIFY(ContrastRatio(colors.inactiveTitle, ground) >= kTextContrast);
+    const double active = ContrastRatio(colors.title, ground);
+    const double inactive = ContrastRatio(colors.inactiveTitle, ground);
+    QVERIFY2(inactive >= kGlyphContrast && inactive * 1.2 <= active,
+             qPrintable(QStringLiteral("%1 on %2: %3:1, active %4:1")
+                            .arg(colors.inactiveTitle.name(), ground.name())
+                            .arg(inactive)
+                            .arg(active)));
 }
 
 void ToolkitTest::menuTable() {
