@@ -98,6 +98,8 @@ private slots:
     void versionWindowClosesWithOkAndTheTitleKeepsItsVersion();
     void escapeClosesNeither_data();
     void escapeClosesNeither();
+    void aCommandChosenAgainOpensNoSecondWindow_data();
+    void aCommandChosenAgainOpensNoSecondWindow();
     void mainWindowTakesNoInputWhileAModalWindowIsOpen_data();
     void mainWindowTakesNoInputWhileAModalWindowIsOpen();
     void endingTheProgramClosesEveryWindow();
@@ -466,6 +468,35 @@ void AccessoryWindowsTest::escapeClosesNeither() {
     QVERIFY(ran);
     QVERIFY(openAfterEscape);
     QVERIFY(closedByEnterOnOk);
+}
+
+void AccessoryWindowsTest::aCommandChosenAgainOpensNoSecondWindow_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("calendar") << "Calendar";
+    QTest::newRow("version") << "Version";
+}
+
+// A screen reader can choose a command while its window blocks the menus:
+// the window stays the one shown.
+void AccessoryWindowsTest::aCommandChosenAgainOpensNoSecondWindow() {
+    QFETCH(QString, command);
+    Program program;
+    QVERIFY(program.form1);
+    QAction* action = program.Command(command.toUtf8().constData());
+    QStringList shown;
+    QWidget* stillModal = nullptr;
+    QWidget* first = nullptr;
+    const bool ran = WhileModal(action, [&](QWidget* modal) {
+        first = modal;
+        action->trigger();
+        stillModal = QApplication::activeModalWidget();
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != program.form1.get()) shown << window->objectName();
+        }
+    });
+    QVERIFY(ran);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(stillModal, first);
 }
 
 void AccessoryWindowsTest::mainWindowTakesNoInputWhileAModalWindowIsOpen_data() {

@@ -56,18 +56,19 @@ def program():
     return None
 
 
-def window(title):
-    """A shown window of the calculator whose title starts with `title`."""
+def windows(title):
+    """The shown windows of the calculator whose title starts with `title`."""
     app = program()
     if app is None:
-        return None
-    for frame in children(app):
-        if frame is None:
-            continue
-        states = frame.get_state_set()
-        if frame.get_name().startswith(title) and states.contains(Atspi.StateType.SHOWING):
-            return frame
-    return None
+        return []
+    return [frame for frame in children(app) if frame is not None and frame.get_name().startswith(title) and
+            frame.get_state_set().contains(Atspi.StateType.SHOWING)]
+
+
+def window(title):
+    """A shown window of the calculator whose title starts with `title`."""
+    shown = windows(title)
+    return shown[0] if shown else None
 
 
 def find(node, role, name_start, required=True):

@@ -4,6 +4,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "accessory/form2.h"
 #include "accessory/form4.h"
@@ -50,6 +52,8 @@ private slots:
     void aMaximiseOrFullScreenIsUndone_data();
     void aMaximiseOrFullScreenIsUndone();
     void resizingKeepsEveryControlInPlace();
+    void itsEdgesOfferResizing_data();
+    void itsEdgesOfferResizing();
     void modalWindowsOfferTheirButtons_data();
     void modalWindowsOfferTheirButtons();
 };
@@ -117,6 +121,64 @@ void Form1WaylandTest::resizingKeepsEveryControlInPlace() {
     QCOMPARE(Control(*form, "Frame1")->geometry(), keypad);
     form->resize(designed - QSize(50, 50));
     SORBEL_TRY_COMPARE(form->size(), designed);
+}
+
+void Form1WaylandTest::itsEdgesOfferResizing_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPointF>("at");  // a share of the window's width and height; negative from the far edge
+    QTest::addColumn<Qt::CursorShape>("cursor");
+    struct Place {
+        const char* name;
+        QPointF at;
+        Qt::CursorShape cursor;
+    };
+    const Place places[] = {
+        {"left edge", {0, 0.5}, Qt::SizeHorCursor},
+        {"right edge", {-0.0, 0.5}, Qt::SizeHorCursor},
+        {"top edge", {0.5, 0}, Qt::SizeVerCursor},
+        {"bottom edge", {0.5, -0.0}, Qt::SizeVerCursor},
+        {"top left corner", {0, 0}, Qt::SizeFDiagCursor},
+        {"bottom right corner", {-0.0, -0.0}, Qt::SizeFDiagCursor},
+        {"bottom left corner", {0, -0.0}, Qt::SizeBDiagCursor},
+        {"inside", {0.5, 0.5}, Qt::ArrowCursor},
+    };
+    for (const char* window : {"Form1", "Form5"}) {
+        for (const Place& p : places) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(window), QLatin1String(p.name))))
+                << QString::fromLatin1(window) << p.at << p.cursor;
+        }
+    }
+}
+
+// A window the program draws its own bar on has no frame of the
+// compositor's to drag: near each of its edges and corners the pointer
+// shows the way it would resize, and a press there asks the compositor to
+// resize from that edge. (The press itself needs the compositor's own input,
+// which a test program cannot make.)
+void Form1WaylandTest::itsEdgesOfferResizing() {
+    QFETCH(QString, window);
+    QFETCH(QPointF, at);
+    QFETCH(Qt::CursorShape, cursor);
+    auto form = ShownForm1();
+    QVERIFY(form);
+    sorbel::ColorTable table;
+    std::unique_ptr<sorbel::Form5> colours;
+    QWidget* shown = form.get();
+    if (window == QStringLiteral("Form5")) {
+        colours = std::make_unique<sorbel::Form5>(*form, table, sorbel::ColorSettingsOptions{});
+        colours->setAttribute(Qt::WA_DeleteOnClose, false);
+        colours->show();
+        QVERIFY(QTest::qWaitForWindowExposed(colours.get()));
+        shown = colours.get();
+    }
+    // A pixel inside the window from the edge the share counts from.
+    const auto place = [](double share, int length) {
+        if (std::signbit(share)) return length - 2;
+        return std::clamp(static_cast<int>(share * length), 1, length - 2);
+    };
+    const QPoint point(place(at.x(), shown->width()), place(at.y(), shown->height()));
+    QTest::mouseMove(shown->windowHandle(), point);
+    QCOMPARE(shown->cursor().shape(), cursor);
 }
 
 void Form1WaylandTest::modalWindowsOfferTheirButtons_data() {

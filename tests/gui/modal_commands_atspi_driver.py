@@ -1,6 +1,7 @@
 """Chooses each menu command that opens a modal window over AT-SPI, as a
 screen reader, voice control or switch access does, and checks that the
-command answers its caller at once while the window it opened stays modal:
+command answers its caller at once while the window it opened stays modal
+(and opens no second one when chosen again meanwhile):
 clicks on the calculator's keys, through the X server, do nothing until it
 is closed; afterwards they work again and typing reaches "＝".
 Run by modal_commands_atspi.sh on an X server of its own with openbox.
@@ -14,7 +15,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_support import (Atspi, MODAL_COMMANDS, fail, find, press, value_display, wait_for,  # noqa: E402
-                           window)
+                           window, windows)
 
 # The longest a command may keep its caller: a screen reader waits this long
 # before it speaks again.
@@ -45,6 +46,12 @@ def main():
         if elapsed > PATIENCE_S:
             fail("«%s» kept its caller waiting %.1f s" % (command, elapsed))
         shown = wait_for("«%s» did not open «%s»" % (command, title), lambda: window(title), 5)
+        # Chosen again while its window blocks the menus (as only a screen
+        # reader can), the command opens no second window.
+        press(find(main_window, Atspi.Role.MENU_ITEM, command))
+        time.sleep(0.3)
+        if len(windows(title)) != 1:
+            fail("«%s» chosen again opened another: %d windows «%s»" % (command, len(windows(title)), title))
         # The window is modal: a click on a key of the main window, and keys
         # typed, reach nothing there.
         time.sleep(0.3)
