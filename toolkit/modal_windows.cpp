@@ -19,24 +19,44 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowBlocked) {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal != watched) modal->installEventFilter(this);
-        } else if (event->type() == QEvent::WindowStateChange && watched != window_) {
-            auto* modal = static_cast<QWidget*>(watched);
-            if (modal->isModal() && modal->isMinimized()) {
-                // Queued: the window manager is still telling us about the
-                // minimising, which a restore in the middle would cross.
-                const QPointer<QWidget> guard = modal;
-                QMetaObject::invokeMethod(this, [guard] { Restore(guard); }, Qt::QueuedConnection);
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+            if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != watched) {
+                modal->installEventFilter(this);
             }
+            break;
+        case QEvent::WindowActivate:
+            // A window a modal one blocks was made active: the user clicked
+            // it, or the desktop handed it the keyboard as it minimised the
+            // modal window. On Wayland that is all the program learns of a
+            // minimising; the modal window asks to be activated (over
+            // xdg-activation), which also shows it again.
+            if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != watched) {
+                BringBack(modal);
+            }
+            break;
+        case QEvent::WindowStateChange:
+            // Where the window system says so (X11).
+            if (auto* modal = static_cast<QWidget*>(watched); watched != window_ && modal->isModal() && modal->isMinimized()) {
+                BringBack(modal);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    // Queued: the window system is still telling us about the change, which
+    // a request in the middle would cross.
+    void BringBack(QWidget* modal) {
+        const QPointer<QWidget> guard = modal;
+        QMetaObject::invokeMethod(this, [guard] { Restore(guard); }, Qt::QueuedConnection);
+    }
+
     static void Restore(QWidget* modal) {
-        if (modal == nullptr || !modal->isVisible() || !modal->isMinimized()) return;
+        if (modal == nullptr || !modal->isVisible() || modal != QApplication::activeModalWidget()) return;
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
         modal->raise();
         modal->activateWindow();

@@ -6,11 +6,13 @@ class QWidget;
 namespace sorbel::toolkit {
 
 // A modal window that blocks `window` is never left minimised: when the
-// window manager minimises it, it is restored, raised and activated at once.
-// On X11 Qt drops every click on a blocked window and hands its activation
-// on to the modal window, which, minimised, is not there to take it: so
-// nothing the user does to `window` could bring the modal window back, and
-// `window` would refuse all input with nothing on the screen to say why.
+// window system says it was minimised, or a window it blocks is activated (a
+// click on it, or the desktop handing it the keyboard), the modal window is
+// restored and activated again. Qt drops every click and key on a blocked
+// window; with the modal window minimised and nothing to bring it back,
+// `window` would refuse all input with nothing on the screen to say why. On
+// Wayland a compositor never tells the program of a minimising, so the
+// activation of the blocked window is the only sign of it.
 void KeepModalWindowsInView(QWidget* window);
 
 // Shows `window` modally: no other window of the program takes input until

@@ -27,12 +27,14 @@ enum class ModalFrame { Fixed, Sizable };
 // Frames a modal window, already built at its designed size and place, so
 // that it is never full screen and can be closed but never minimised:
 // - On Wayland it draws its own TitleBar above the controls it holds: close,
-//   and for a `Sizable` window maximise and restore. Never minimise: a
-//   minimised modal window could not be brought back there, since the
-//   compositor does not tell the program, and the window it blocks would take
-//   no input with nothing on the screen to say why. A `Fixed` window has no
-//   edges to drag but no fixed size either (at a fixed size a compositor's
-//   maximise would end the program); the maximise is refused instead.
+//   and for a `Sizable` window maximise and restore. Never minimise: the
+//   window it blocks would take no input with nothing on the screen to say
+//   why, and the compositor does not tell the program of a minimising. A
+//   desktop that minimises it all the same (from its window menu) activates
+//   another window, which brings it back (KeepModalWindowsInView). A `Fixed`
+//   window has no edges to drag but no fixed size either (at a fixed size a
+//   compositor's maximise would end the program); the maximise is refused
+//   instead.
 // - Elsewhere the window manager's frame serves, and a minimised modal window
 //   is brought back (KeepModalWindowsInView).
 // Call once, before the window is first shown.

@@ -13,6 +13,7 @@ sorbel_packages=(
   xvfb xauth locales openbox x11-utils xdotool                 # window tests on a real X server,
   kde-style-breeze                                             # ... under its Breeze colour schemes
   weston kwin-wayland qt6-wayland                              # ... and natively on Wayland,
+  libwayland-dev libwayland-bin plasma-wayland-protocols       # ... KWin given clicks and keys,
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0         # driven over AT-SPI
   desktop-file-utils appstream file groff-base dpkg-dev lintian  # the installed tree, the package
   mount                                                        # the installed program run at its place

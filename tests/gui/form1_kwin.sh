@@ -3,14 +3,16 @@
 # backend, drawing in memory), driven by form1_kwin_driver.py: the desktop's
 # maximise and full-screen shortcuts refused by every window without a frame
 # of either ever reaching KWin, the colour window maximised and restored from
-# its own bar. Pictures of the screen are left in $SORBEL_SHOTS when set.
+# its own bar, a modal window the desktop minimised brought back by a click
+# on the main window. Pictures of the screen are left in $SORBEL_SHOTS when set.
 # KWin's binary carries a file capability, which a process started as root
 # is refused; a copy of it, without the capability, starts.
 # Exits 77 (skipped) only where KWin cannot start.
-# Usage: form1_kwin.sh PROGRAM DRIVER
+# Usage: form1_kwin.sh PROGRAM DRIVER KWIN_INPUT
 set -euo pipefail
 program=$1
 driver=$2
+kwin_input=$3
 source "$(dirname "$0")/../session_support.sh"
 fail() { echo "FAIL: $*"; echo "0 passed, 1 failed"; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
@@ -24,8 +26,10 @@ export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home
 # accessibility bus live there.
 start_session_bus
 
-# Scripts' print() shows in KWin's log; ScreenShot2 answers a test's call.
-QT_LOGGING_RULES="kwin_scripting.debug=true" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_QPA_PLATFORM= \
+# Scripts' print() shows in KWin's log; ScreenShot2 answers a test's call, and
+# the fake input protocol (for clicks and keys) is offered to the test's client.
+QT_LOGGING_RULES="kwin_scripting.debug=true" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
+  KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_QPA_PLATFORM= \
   "$work/kwin_wayland" --virtual --socket=sorbel-kwin --width=1024 --height=768 --no-lockscreen \
   >"$work/kwin.log" 2>&1 &
 pids+=($!)
@@ -41,7 +45,7 @@ HOME="$work/home" WAYLAND_DISPLAY=sorbel-kwin QT_QPA_PLATFORM=wayland QT_LINUX_A
   "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 status=0
-/usr/bin/python3 "$driver" "$work/kwin.log" "$work/shots" || status=$?
+WAYLAND_DISPLAY=sorbel-kwin /usr/bin/python3 "$driver" "$work/kwin.log" "$work/shots" "$kwin_input" || status=$?
 if [ -n "${SORBEL_SHOTS:-}" ]; then mkdir -p "$SORBEL_SHOTS" && cp "$work"/shots/*.png "$SORBEL_SHOTS"/ 2>/dev/null || true; fi
 [ "$status" -eq 0 ] || fail "see above; the program said: $(tail -3 "$work/program.log")"
 kill -0 "${pids[-1]}" 2>/dev/null || fail "the program ended: $(tail -3 "$work/program.log")"

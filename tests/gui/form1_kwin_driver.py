@@ -5,9 +5,12 @@ menu commands and title-bar buttons over AT-SPI, pictures through KWin's
 ScreenShot2. What KWin did to each window comes from a KWin script that
 reports every frame the compositor took from the program (printed in KWin's
 log, lines "SORBEL ...").
-Run by form1_kwin.sh. Usage: form1_kwin_driver.py KWIN_LOG SHOTS_FOLDER
+Clicks and keys go through KWin's fake input (the kwin_input helper), as a
+user's mouse and keyboard would give them.
+Run by form1_kwin.sh. Usage: form1_kwin_driver.py KWIN_LOG SHOTS_FOLDER KWIN_INPUT
 Exits non-zero, with the reason, on the first failure."""
 import os
+import subprocess
 import sys
 import time
 
@@ -16,13 +19,16 @@ from gi.repository import Gio, GLib
 # The shared helpers beside this file, read without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_support import (Atspi, MODAL_COMMANDS, fail, find, press, wait_for, window,  # noqa: E402
-                           write_png)
+from atspi_support import (Atspi, MODAL_COMMANDS, fail, find, press, value_display, wait_for,  # noqa: E402
+                           window, write_png)
+
+# Linux key codes (linux/input-event-codes.h) of what the test types.
+KEY_ESC, KEY_1, KEY_2, KEY_EQUAL, KEY_KPPLUS = 1, 2, 3, 13, 78
 
 # Reports, for every window: its frames as KWin takes them (a frame
 # geometry changes when the program commits a frame of a new size, or moves),
-# full screen entered or left, a maximise KWin sets out to do, and the area a
-# maximised window fills.
+# full screen entered or left, a maximise KWin sets out to do, minimised or
+# shown again, and the area a maximised window fills.
 WATCH = r"""
 function say(what, w) {
   var g = w.frameGeometry;
@@ -33,6 +39,7 @@ function watch(w) {
   if (!w || w.caption === undefined) return;
   w.frameGeometryChanged.connect(function () { say("frame", w); });
   w.fullScreenChanged.connect(function () { say("fullscreen", w); });
+  w.minimizedChanged.connect(function () { say(w.minimized ? "minimised" : "shown-again", w); });
   // KWin 6 names the signal so, KWin 5 as below.
   var asked = w.maximizedAboutToChange || w.clientMaximizedStateAboutToChange;
   if (asked) asked.connect(function () { say("maximise-asked", w); });
@@ -55,6 +62,21 @@ for (var i = 0; i < all.length; ++i) {
     print("SORBEL active|" + all[i].caption);
   }
 }
+"""
+
+# Minimises the window whose caption starts with %s, as the window menu's
+# Minimize does.
+MINIMISE = r"""
+var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < all.length; ++i) {
+  if (all[i].caption.indexOf(%s) === 0) all[i].minimized = true;
+}
+"""
+
+# Reports the active window.
+WHO_IS_ACTIVE = r"""
+var active = workspace.activeWindow || workspace.activeClient;
+print("SORBEL has-focus|" + (active ? active.caption : ""));
 """
 
 
@@ -114,6 +136,24 @@ class KWin:
         self.script(ACTIVATE % ('"' + title + '"'))
         wait_for("KWin did not activate «%s»" % title,
                  lambda: any(line[0] == "active" for line in self.lines()[before:]), 5)
+
+    def minimise(self, title):
+        before = len(self.frames(title))
+        self.script(MINIMISE % ('"' + title + '"'))
+        wait_for("KWin did not minimise «%s»" % title,
+                 lambda: any(line[0] == "minimised" for line in self.frames(title)[before:]), 5)
+
+    def active_window(self):
+        before = len(self.lines())
+        self.script(WHO_IS_ACTIVE)
+        found = wait_for("KWin did not say which window is active",
+                         lambda: [line for line in self.lines()[before:] if line[0] == "has-focus"], 5)
+        return found[-1][1]
+
+    def shown(self, title):
+        """Whether the window is on the screen: not minimised since it was last shown."""
+        states = [line[0] for line in self.frames(title) if line[0] in ("minimised", "shown-again")]
+        return not states or states[-1] == "shown-again"
 
     def screenshot(self, name):
         """The whole screen through ScreenShot2, as a PNG in the shots folder: pictures for a
@@ -243,8 +283,45 @@ def colour_window_maximises_and_restores(kwin, main):
     close_with_ok(shown, title)
 
 
+def user_input(helper, *arguments):
+    subprocess.run([helper] + [str(a) for a in arguments], check=True, timeout=10)
+
+
+def minimised_window_comes_back(kwin, main, helper, command, title):
+    """A modal window the desktop minimised, as its window menu's Minimize
+    does: a click on the main window brings it back, active; once it is
+    closed, the calculator goes on where it was."""
+    label1 = value_display(main)
+    calculator = kwin.geometry("Sorbel")
+    # Below the title and menu bars, on the value display.
+    on_main = (calculator[0] + calculator[2] / 2, calculator[1] + 110)
+    user_input(helper, "click", *on_main)
+    user_input(helper, "key", KEY_1)
+    wait_for("typed 1 did not reach the calculator: «%s»" % label1.get_name(), lambda: label1.get_name() == " 1", 5)
+    shown = open_command(main, command, title)
+    wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
+    wait_for("«%s» was never active" % title, lambda: kwin.active_window().startswith(title), 5)
+    kwin.minimise(title)
+    user_input(helper, "click", *on_main)
+    wait_for("«%s» stayed minimised after a click on the calculator" % title, lambda: kwin.shown(title), 5)
+    wait_for("«%s» came back but not active: KWin has «%s» active" % (title, kwin.active_window()),
+             lambda: kwin.active_window().startswith(title), 5)
+    wait_for("the program does not take «%s» for active" % title,
+             lambda: shown.get_state_set().contains(Atspi.StateType.ACTIVE), 5)
+    kwin.screenshot(title.lower() + "-back")
+    if label1.get_name() != " 1":
+        fail("the calculator lost its operand: Label1 reads «%s»" % label1.get_name())
+    close_with_ok(shown, title)
+    user_input(helper, "key", KEY_KPPLUS, KEY_2, KEY_EQUAL)
+    wait_for("«+2=» typed after «%s» did not calculate: Label1 reads «%s»" % (title, label1.get_name()),
+             lambda: label1.get_name() == "Answer =  3", 5)
+    user_input(helper, "key", KEY_ESC)
+    wait_for("Esc did not clear", lambda: label1.get_name() == "", 5)
+    print("«%s»: minimised by the desktop, back and active at a click on the calculator" % title, flush=True)
+
+
 def main():
-    log, folder = sys.argv[1], sys.argv[2]
+    log, folder, helper = sys.argv[1], sys.argv[2], sys.argv[3]
     kwin = KWin(log, folder)
     main_window = wait_for("the calculator never appeared on AT-SPI", lambda: window("Sorbel"), 20)
     kwin.script(WATCH)
@@ -258,6 +335,8 @@ def main():
         kwin.screenshot(title.lower())
         close_with_ok(shown, title)
     colour_window_maximises_and_restores(kwin, main_window)
+    for command, title in MODAL_COMMANDS[:2]:
+        minimised_window_comes_back(kwin, main_window, helper, command, title)
     print("the program passed", flush=True)
 
 
