@@ -293,13 +293,17 @@ def minimised_window_comes_back(kwin, main, helper, command, title):
     closed, the calculator goes on where it was."""
     label1 = value_display(main)
     calculator = kwin.geometry("Sorbel")
-    # Below the title and menu bars, on the value display.
-    on_main = (calculator[0] + calculator[2] / 2, calculator[1] + 110)
+    # Below the title and menu bars, on the value display, near its left end:
+    # clear of the modal window, which opens over the middle of the calculator
+    # (a click on it would not be a click on the calculator).
+    on_main = (calculator[0] + 20, calculator[1] + 110)
     user_input(helper, "click", *on_main)
     user_input(helper, "key", KEY_1)
     wait_for("typed 1 did not reach the calculator: «%s»" % label1.get_name(), lambda: label1.get_name() == " 1", 5)
     shown = open_command(main, command, title)
-    wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
+    modal = wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
+    if modal[0] <= on_main[0] < modal[0] + modal[2] and modal[1] <= on_main[1] < modal[1] + modal[3]:
+        fail("«%s» at %r covers the place the test clicks on the calculator, %r" % (title, modal, on_main))
     wait_for("«%s» was never active" % title, lambda: kwin.active_window().startswith(title), 5)
     kwin.minimise(title)
     user_input(helper, "click", *on_main)
