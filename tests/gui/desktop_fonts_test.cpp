@@ -1,6 +1,6 @@
 // Every window under the desktop fonts users meet: the calendar shows its
-// whole month inside its designed rectangle, and every caption of every
-// window fits its control. Each row sets the desktop's font as the
+// whole month inside its designed rectangle, every caption of every window
+// fits its control, and every title its bar. Each row sets the desktop's font as the
 // application font, which is where a desktop's font reaches the program.
 // Run as a desktop runs it, the font given by kdeglobals under
 // XDG_CURRENT_DESKTOP=KDE (SORBEL_KDEGLOBALS_FONT, on a real display), the
@@ -27,8 +27,10 @@
 #include "colors/form5.h"
 #include "colors/form5_design.h"
 #include "mainwindow/form1_design.h"
+#include "mainwindow/title_caption.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/month_calendar.h"
+#include "toolkit/title_bar.h"
 
 using namespace sorbel;
 
@@ -153,6 +155,8 @@ private slots:
     void aMonthThatCannotFitIsReported();
     void everyCaptionFits_data();
     void everyCaptionFits();
+    void everyTitleFits_data();
+    void everyTitleFits();
 
 private:
     QFont desktops_;
@@ -300,6 +304,38 @@ void DesktopFontsTest::everyCaptionFits() {
     cut << CaptionsCut(*form1, Form1Controls()) << CaptionsCut(form5, Form5Controls())
         << CaptionsCut(form2, Form2Controls()) << CaptionsCut(form4, Form4Controls());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+}
+
+void DesktopFontsTest::everyTitleFits_data() {
+    QTest::addColumn<QFont>("desktop");
+    for (const auto& [name, font] : DesktopFonts(desktops_)) QTest::newRow(qPrintable(name)) << font;
+}
+
+// The title bars the program draws itself (on Wayland) write each window's
+// title in the desktop's font, the main window's with the clock: whole,
+// with no part of it left out.
+void DesktopFontsTest::everyTitleFits() {
+    QFETCH(QFont, desktop);
+    QVERIFY(UseDesktopFont(desktop));
+    Form1 form1(Form1::Options{{}, std::nullopt});
+    const toolkit::Scale scale = form1.DesignScale();
+    form1.setWindowTitle(ClockCaption(QStringLiteral("Version 0.9"), QTime(23, 59, 58)));
+    ColorTable table;
+    Form5 form5(form1, table, ColorSettingsOptions{QDir::homePath() + QLatin1Char('/'), {}});
+    Form2 form2(&form1, scale);
+    Form4 form4(&form1, scale, [] { return QDateTime(QDate(2026, 5, 30), QTime(12, 0)); });
+    using Bar = toolkit::TitleBar;
+    const std::pair<QWidget*, Bar::Buttons> windows[] = {
+        {&form1, Bar::Minimise | Bar::Close}, {&form5, Bar::Maximise | Bar::Close}, {&form2, Bar::Close}, {&form4, Bar::Close}};
+    for (const auto& [window, buttons] : windows) {
+        const Bar bar(window, buttons);
+        const int needs = bar.fontMetrics().horizontalAdvance(window->windowTitle());
+        QVERIFY2(needs <= bar.TitleRect().width(),
+                 qPrintable(QStringLiteral("%1 «%2»: needs %3 of %4")
+                                .arg(window->objectName(), window->windowTitle())
+                                .arg(needs)
+                                .arg(bar.TitleRect().width())));
+    }
 }
 
 int main(int argc, char* argv[]) {
