@@ -302,9 +302,8 @@ Outcome Calculator::Logarithm(LogKind kind) {
     }
     const bool natural = kind == LogKind::Natural;
     const double ln = CorrectLog(ReadDecimal(s));
-    // ln(x) / ln(10), as the key always worked it out, so that its results stay
-    // as they were: a log10 of its own would round differently (log 1000 would
-    // be 3, not 2.9999999999999996).
+    // ln(x) / ln(10), as the key always worked it out: a log10 of its own
+    // would round differently (log 1000 would be 3, not 2.9999999999999996).
     static const double ln10 = CorrectLog(10.0);  // the same on every call
     state_.CurrentValue = natural ? ln : ln / ln10;
     state_.EntryText = DecimalText(state_.CurrentValue);
