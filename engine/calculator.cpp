@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/correct_math.h"
 #include "engine/decimal_sum.h"
 #include "engine/key_table.h"
 #include "engine/number_text.h"
@@ -115,7 +116,7 @@ Outcome Calculator::ApplyPendingOperator() {
         r = a / b;
         break;
     case Operator::Power:
-        r = std::pow(a, b);
+        r = CorrectPow(a, b);
         if (std::isnan(r)) return Outcome::NoRealValue;
         break;
     }
@@ -300,8 +301,11 @@ Outcome Calculator::Logarithm(LogKind kind) {
         return Outcome::Refused;
     }
     const bool natural = kind == LogKind::Natural;
-    const double x = ReadDecimal(s);
-    state_.CurrentValue = natural ? std::log(x) : std::log(x) / std::log(10.0);
+    const double ln = CorrectLog(ReadDecimal(s));
+    // ln(x) / ln(10), as the key always worked it out: a log10 of its own
+    // would round differently (log 1000 would be 3, not 2.9999999999999996).
+    static const double ln10 = CorrectLog(10.0);  // the same on every call
+    state_.CurrentValue = natural ? ln : ln / ln10;
     state_.EntryText = DecimalText(state_.CurrentValue);
     display_.SetValueText(state_.EntryText);
     display_.SetKeyText(natural ? "ln" : "lg");

@@ -6,6 +6,7 @@ set -euo pipefail
 sorbel_packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libmpfr-dev libgmp-dev                                       # the engine's correctly rounded pow and log
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-qpa-plugins
   fonts-ipafont-gothic
   fonts-dejavu-core fonts-noto-core fonts-cantarell            # the desktop fonts the windows are tried under

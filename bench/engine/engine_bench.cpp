@@ -1,5 +1,6 @@
 // Keys per second through the engine, with an empty tape and with a tape of a
-// long day's work on it: the cost of a key must not grow with the tape.
+// long day's work on it: the cost of a key must not grow with the tape; what
+// the keys cost whose value a maths library works out; what rounding a sum costs.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -38,6 +39,47 @@ void RepeatedCalculation(benchmark::State& state) {
     state.counters["tape_chars"] = static_cast<double>(display.TapeLength());
 }
 BENCHMARK(RepeatedCalculation)->Arg(0)->Arg(1'000'000);
+
+// The keys whose value a maths library works out, each in a calculation
+// beside one that differs from it in that key alone: 1.5 ^ 2.5 = against
+// 1.5 × 2.5 =, and 2.5 ln = or 2.5 log = against 2.5 √ =. Run against two
+// builds of the engine, the same calculation's times give the change.
+enum class Work { Multiply, Power, SquareRoot, NaturalLog, CommonLog };
+
+void Calculation(benchmark::State& state, Work work) {
+    sorbel::RecordedCalculator started;
+    sorbel::RecordingDisplay& display = started.display;
+    sorbel::Calculator& calculator = started.calculator;
+    const bool binary = work == Work::Multiply || work == Work::Power;
+    for (auto _ : state) {
+        if (binary) {
+            calculator.PressDigit(1);
+            calculator.PressDigit(sorbel::kPointKey);
+            calculator.PressDigit(5);
+            calculator.PressOperator(work == Work::Power ? sorbel::Operator::Power : sorbel::Operator::Multiply);
+        }
+        calculator.PressDigit(2);
+        calculator.PressDigit(sorbel::kPointKey);
+        calculator.PressDigit(5);
+        switch (work) {
+        case Work::SquareRoot: calculator.SquareRoot(); break;
+        case Work::NaturalLog: calculator.Logarithm(sorbel::LogKind::Natural); break;
+        case Work::CommonLog: calculator.Logarithm(sorbel::LogKind::Common); break;
+        case Work::Multiply:
+        case Work::Power: break;
+        }
+        calculator.PressEquals();
+        display.ClearTape();
+    }
+    benchmark::DoNotOptimize(display.Value().size());
+    state.SetItemsProcessed(state.iterations() * (binary ? 8 : 5));
+    state.SetLabel(display.Value());
+}
+BENCHMARK_CAPTURE(Calculation, multiply, Work::Multiply);
+BENCHMARK_CAPTURE(Calculation, power, Work::Power);
+BENCHMARK_CAPTURE(Calculation, square_root, Work::SquareRoot);
+BENCHMARK_CAPTURE(Calculation, ln, Work::NaturalLog);
+BENCHMARK_CAPTURE(Calculation, log, Work::CommonLog);
 
 // What the decimal rounding of a sum costs beside the sum in binary, over
 // typed amounts with cents, half of them close enough to cancel.

@@ -112,6 +112,11 @@ const DisplayRow kOperators[] = {
      "11111111111111111111111111111111 dig＋1 ERROR  ", "1"},
     {"pi_then_plus_writes_no_suffix", "pi + 1 =", "Answer =  4.14159265359", "＝",
      " 3.14159265359＋1＝ 4.14159265359  |  ", "2"},
+    {"power_of_negative_base_to_odd_integer", "+/- 2 ^ 3 =", "Answer = -8", "＝", "-2^3＝-8  |  ", "2"},
+    {"power_to_half_exact", "4 ^ . 5 =", "Answer =  2", "＝", "4^.5＝ 2  |  ", "2"},
+    {"power_to_smallest_subnormal", "2 ^ +/- 1 0 7 4 =", "Answer =  4.94065645841247E-324", "＝",
+     "2^-1074＝ 4.94065645841247E-324  |  ", "2"},
+    {"power_below_subnormals_shows_zero", "+/- 1 0 ^ +/- 4 0 1 =", "Answer =  0", "＝", "-10^-401＝ 0  |  ", "2"},
 };
 INSTANTIATE_TEST_SUITE_P(Operators, DisplayTrace, testing::ValuesIn(kOperators), RowName<DisplayRow>);
 
@@ -336,6 +341,23 @@ const StateRow kStates[] = {
     {"difference_stored_rounded", "1 . 1 5 - 1 . 1 =", "", std::nullopt, false, 0, 0.05},
     {"empty_recall_is_not_recalled", "M1R", "", std::nullopt, false, 0, 0},
     {"clear_entry_ends_recalled", "pi CE", "", std::nullopt, false, 3.14159265359, 0},
+    // Powers and logarithms are correctly rounded, the same bits on every
+    // system; glibc's own pow and log round most of these the other way.
+    {"power_halfway_between_doubles_goes_to_even", "6 3 ^ 9 =", "", std::nullopt, false, 0, 15633814156853824.0},
+    {"power_with_fraction_correctly_rounded", "1 5 ^ 3 . 5 =", "", std::nullopt, false, 0, 0x1.987a8ce394908p+13},
+    {"power_of_ten_is_nearest_double", "1 0 ^ 2 3 =", "", std::nullopt, false, 0, 1e23},
+    // Another C runtime's pow gave the double below.
+    {"power_in_a_long_sequence_correctly_rounded", "B AC ^ 1 0 pi 2 M2R + hex . A C ^ 8 M2R E M2+ 5 M2R *", "",
+     Operator::Multiply, false, 0x1.1d4397e9bed68p+567, 0},
+    {"power_to_smallest_subnormal", "2 ^ +/- 1 0 7 4 =", "", std::nullopt, false, 0, 0x1p-1074},
+    {"power_below_subnormals_keeps_its_sign", "+/- 1 0 ^ +/- 4 0 1 =", "", std::nullopt, false, 0, -0.0},
+    {"minus_zero_cubed_keeps_its_sign", "+/- 0 ^ 3 =", "", std::nullopt, false, 0, -0.0},
+    {"natural_log_correctly_rounded", "9 1 7 0 ln", " 9.12369256525051", std::nullopt, false,
+     0x1.23f54a1c504c1p+3, 0},
+    {"natural_log_of_fraction_correctly_rounded", "1 . 3 6 6 ln", " 0.311886761148598", std::nullopt, false,
+     0x1.3f5f3e3cc11ebp-2, 0},
+    {"common_log_is_ln_over_ln_10", "9 1 7 0 log", " 3.96236933567002", std::nullopt, false, 3.9623693356700205, 0},
+    {"common_log_of_thousand_stays_below_three", "1 0 0 0 log", " 3", std::nullopt, false, 2.9999999999999996, 0},
 };
 INSTANTIATE_TEST_SUITE_P(States, StateTrace, testing::ValuesIn(kStates), RowName<StateRow>);
 

@@ -33,9 +33,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
-# The libraries come from the binary itself; a Japanese font is needed beside them.
+# The libraries come from the binary itself (MPFR for the engine's pow and
+# log); a Japanese font is needed beside them.
 depends=$(field Depends)
-for want in 'fonts-ipafont-gothic | fonts-noto-cjk' 'libqt6widgets6 (>= ' 'libc6 (>= '; do
+for want in 'fonts-ipafont-gothic | fonts-noto-cjk' 'libqt6widgets6 (>= ' 'libc6 (>= ' 'libmpfr6 (>= '; do
   grep -qF "$want" <<<"$depends" || fail "Depends lacks '$want': $depends"
 done
 
