@@ -2,9 +2,10 @@
 
 namespace sorbel::toolkit {
 
-// What every window of the program relies on: Japanese font substitutes, one
-// widget style whatever the desktop (so design colours show on the keys), the
-// program icon, and screen-reader support for the toolkit's own controls.
+// What every window of the program relies on: Qt's own texts in Japanese,
+// Japanese font substitutes, one widget style whatever the desktop (so design
+// colours show on the keys), the program icon, and screen-reader support for
+// the toolkit's own controls.
 // Call once, after the QApplication exists.
 void InitialiseToolkit();
 

@@ -9,6 +9,7 @@ sorbel_packages=(
   libmpfr-dev libgmp-dev                                       # the engine's correctly rounded pow and log
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-qpa-plugins
   fonts-ipafont-gothic
+  qt6-translations-l10n                                        # Qt's own dialogs and menus in Japanese
   fonts-dejavu-core fonts-noto-core fonts-cantarell            # the desktop fonts the windows are tried under
   clang libclang-rt-dev llvm                                   # the sanitizer build; llvm symbolizes its reports
   xvfb xauth locales openbox x11-utils xdotool                 # window tests on a real X server,

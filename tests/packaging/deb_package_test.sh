@@ -2,9 +2,9 @@
 # Builds the Debian package from the build folder, as `cpack -G DEB` does, and
 # checks it as the archive would: one package with the right fields, only
 # files under /usr, and nothing lintian calls an error or a warning.
-#   deb_package_test.sh <build folder> <scratch folder> <version> <configured install prefix>
+#   deb_package_test.sh <build folder> <scratch folder> <version> <configured install prefix> <Qt's qtpaths>
 set -uo pipefail
-build=$1 scratch=$2 version=$3 prefix=$4
+build=$1 scratch=$2 version=$3 prefix=$4 qtpaths=$5
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -34,11 +34,21 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 # The libraries come from the binary itself (MPFR for the engine's pow and
-# log); a Japanese font is needed beside them.
+# log); a Japanese font and Qt's own Japanese texts are needed beside them.
 depends=$(field Depends)
-for want in 'fonts-ipafont-gothic | fonts-noto-cjk' 'libqt6widgets6 (>= ' 'libc6 (>= ' 'libmpfr6 (>= '; do
+for want in 'fonts-ipafont-gothic | fonts-noto-cjk' 'qt6-translations-l10n' 'libqt6widgets6 (>= ' 'libc6 (>= ' \
+  'libmpfr6 (>= '; do
   grep -qF "$want" <<<"$depends" || fail "Depends lacks '$want': $depends"
 done
+# The program loads qtbase_ja.qm from Qt's translations folder and falls back
+# to Qt's English without a word: that file must be where this Qt looks, and
+# come from the package depended on.
+qm="$("$qtpaths" --query QT_INSTALL_TRANSLATIONS)/qtbase_ja.qm"
+if [ ! -f "$qm" ]; then
+  fail "no $qm: the colour chooser and Qt's menus would speak English"
+elif [ "$(dpkg-query -S "$qm" 2>/dev/null | cut -d: -f1)" != qt6-translations-l10n ]; then
+  fail "$qm does not come from qt6-translations-l10n: $(dpkg-query -S "$qm" 2>&1)"
+fi
 
 outside=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '^\./usr/')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
