@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 namespace sorbel::toolkit {
 
@@ -26,6 +27,14 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
     if (auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
         view->horizontalHeader()->setMinimumSectionSize(1);
         view->verticalHeader()->setMinimumSectionSize(1);
+    }
+    // Qt gives its month buttons neither a name nor a tip: a screen reader
+    // would say only that they are buttons.
+    for (const auto& [name, text] : {std::pair{"qt_calendar_prevmonth", "前の月"}, std::pair{"qt_calendar_nextmonth", "次の月"}}) {
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
+            button->setAccessibleName(QString::fromUtf8(text));
+            button->setToolTip(QString::fromUtf8(text));
+        }
     }
     given_ = font();
     TakeSelection();

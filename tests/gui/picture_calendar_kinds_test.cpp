@@ -1,7 +1,9 @@
 // The two control kinds the accessory windows brought to the toolkit: a
 // picture stretched over its control and a month calendar set part by part.
 #include <QTest>
+#include <QToolButton>
 #include <array>
+#include <utility>
 
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/control_table.h"
@@ -20,6 +22,7 @@ private slots:
     void outOfRangeValuesChangeNothing();
     void aPickedDateIsWhereTheNextSetterStarts();
     void typedDigitsOpenNoDateEditor();
+    void monthButtonsSayWhereTheyLead();
     void pictureIsStretchedOverTheControl_data();
     void pictureIsStretchedOverTheControl();
     void builderMakesBothKinds();
@@ -109,6 +112,22 @@ void PictureCalendarKindsTest::typedDigitsOpenNoDateEditor() {
     QTest::keyClicks(view, QStringLiteral("025"));
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(calendar.selectedDate(), QDate(2024, 5, 17));
+}
+
+// A screen reader and a tip say where the month buttons lead.
+void PictureCalendarKindsTest::monthButtonsSayWhereTheyLead() {
+    MonthCalendar calendar;
+    calendar.setSelectedDate(QDate(2024, 5, 17));
+    const std::pair<const char*, QString> buttons[] = {{"qt_calendar_prevmonth", QStringLiteral("前の月")},
+                                                       {"qt_calendar_nextmonth", QStringLiteral("次の月")}};
+    for (const auto& [name, said] : buttons) {
+        auto* button = calendar.findChild<QToolButton*>(QLatin1String(name));
+        QVERIFY2(button != nullptr, name);
+        QCOMPARE(button->accessibleName(), said);
+        QCOMPARE(button->toolTip(), said);
+    }
+    calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))->click();
+    QCOMPARE(calendar.monthShown(), 6);
 }
 
 void PictureCalendarKindsTest::pictureIsStretchedOverTheControl_data() {
