@@ -289,8 +289,9 @@ def user_input(helper, *arguments):
 
 def minimised_window_comes_back(kwin, main, helper, command, title):
     """A modal window the desktop minimised, as its window menu's Minimize
-    does: a click on the main window brings it back, active; once it is
-    closed, the calculator goes on where it was."""
+    does: a click on the main window brings it back, active, or where the
+    desktop minimised the main window with it, bringing that back does; once
+    it is closed, the calculator goes on where it was."""
     label1 = value_display(main)
     calculator = kwin.geometry("Sorbel")
     # Below the title and menu bars, on the value display, near its left end:
@@ -306,8 +307,18 @@ def minimised_window_comes_back(kwin, main, helper, command, title):
         fail("«%s» at %r covers the place the test clicks on the calculator, %r" % (title, modal, on_main))
     wait_for("«%s» was never active" % title, lambda: kwin.active_window().startswith(title), 5)
     kwin.minimise(title)
-    user_input(helper, "click", *on_main)
-    wait_for("«%s» stayed minimised after a click on the calculator" % title, lambda: kwin.shown(title), 5)
+    time.sleep(0.5)
+    if kwin.shown("Sorbel"):
+        # KWin minimised the modal window alone (KWin 5): a click on the
+        # calculator, which takes no input meanwhile, must bring it back.
+        user_input(helper, "click", *on_main)
+        how = "a click on the calculator"
+    else:
+        # KWin took the calculator with it (KWin 6, told that the window is
+        # modal): the user brings the calculator back from the task bar.
+        kwin.activate("Sorbel")
+        how = "the calculator brought back from the task bar"
+    wait_for("«%s» stayed minimised after %s" % (title, how), lambda: kwin.shown(title), 5)
     wait_for("«%s» came back but not active: KWin has «%s» active" % (title, kwin.active_window()),
              lambda: kwin.active_window().startswith(title), 5)
     wait_for("the program does not take «%s» for active" % title,
@@ -321,7 +332,7 @@ def minimised_window_comes_back(kwin, main, helper, command, title):
              lambda: label1.get_name() == "Answer =  3", 5)
     user_input(helper, "key", KEY_ESC)
     wait_for("Esc did not clear", lambda: label1.get_name() == "", 5)
-    print("«%s»: minimised by the desktop, back and active at a click on the calculator" % title, flush=True)
+    print("«%s»: minimised by the desktop, back and active after %s" % (title, how), flush=True)
 
 
 def main():

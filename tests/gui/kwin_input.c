@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "kwin_input: unknown command %s\n", argv[1]);
         return 2;
     }
-    org_kde_kwin_fake_input_destroy(input);
+    /* Disconnecting is all the goodbye either version of the protocol needs. */
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;
