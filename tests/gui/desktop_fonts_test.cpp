@@ -153,12 +153,18 @@ private slots:
     void calendarShowsItsWholeMonth();
     void calendarKeepsAFontThatFits();
     void aMonthThatCannotFitIsReported();
-    void everyCaptionFits_data();
+    void everyCaptionFits_data() { FontRows(); }
     void everyCaptionFits();
-    void everyTitleFits_data();
+    void everyTitleFits_data() { FontRows(); }
     void everyTitleFits();
 
 private:
+    // One row for each font of the table.
+    void FontRows() const {
+        QTest::addColumn<QFont>("desktop");
+        for (const auto& [name, font] : DesktopFonts(desktops_)) QTest::newRow(qPrintable(name)) << font;
+    }
+
     QFont desktops_;
 };
 
@@ -279,11 +285,6 @@ void DesktopFontsTest::aMonthThatCannotFitIsReported() {
     QCOMPARE(QFontInfo(calendar.font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
 }
 
-void DesktopFontsTest::everyCaptionFits_data() {
-    QTest::addColumn<QFont>("desktop");
-    for (const auto& [name, font] : DesktopFonts(desktops_)) QTest::newRow(qPrintable(name)) << font;
-}
-
 // Every caption of every window's design fits its control, whatever face the
 // design gives it, under every desktop font.
 void DesktopFontsTest::everyCaptionFits() {
@@ -304,11 +305,6 @@ void DesktopFontsTest::everyCaptionFits() {
     cut << CaptionsCut(*form1, Form1Controls()) << CaptionsCut(form5, Form5Controls())
         << CaptionsCut(form2, Form2Controls()) << CaptionsCut(form4, Form4Controls());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
-}
-
-void DesktopFontsTest::everyTitleFits_data() {
-    QTest::addColumn<QFont>("desktop");
-    for (const auto& [name, font] : DesktopFonts(desktops_)) QTest::newRow(qPrintable(name)) << font;
 }
 
 // The title bars the program draws itself (on Wayland) write each window's
