@@ -2,24 +2,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/resident_memory.h"
+
 namespace sorbel {
 namespace {
-
-long ResidentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 class ExposeWatcher : public QObject {
 public:
@@ -37,7 +29,7 @@ protected:
         QCoreApplication::sendEvent(watched, event);
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::printf("shown_ns=%lld rss_kb=%ld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
-                    ResidentKilobytes());
+                    toolkit::ResidentKilobytes());
         std::fflush(stdout);
         std::_Exit(0);
     }

@@ -1,9 +1,7 @@
 #include "colors/color_settings.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QPointer>
 #include <algorithm>
@@ -15,6 +13,8 @@
 #include "colors/form5.h"
 #include "mainwindow/form1.h"
 #include "toolkit/modal_windows.h"
+#include "toolkit/user_folder.h"
+#include "toolkit/whole_file.h"
 
 namespace sorbel {
 
@@ -107,12 +107,7 @@ std::int32_t TableValueOf(const QColor& color) {
     return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
 }
 
-QString AppFolder() {
-    const QString program = QCoreApplication::applicationDirPath();
-    const ProgramFolder folder{program, IsInstalledProgramFolder(program, QStringLiteral(SORBEL_INSTALL_BINDIR)),
-                               QFileInfo(program).isWritable()};
-    return AppFolderFor(folder, qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
-}
+QString AppFolder() { return AppFolderFor(toolkit::RunningProgramFolder(), toolkit::UserConfigFolder()); }
 
 void LoadColorTable(Form1& form1, ColorTable& table, const QString& folder) {
     const std::optional<std::vector<std::int32_t>> values = ReadColorFileAt(folder + kFileName);
@@ -146,7 +141,8 @@ bool SaveColorTable(const ColorTable& table, int changedSlot, const QString& fol
     colors::ColorValues values = table.Values();
     if (const auto onDisk = ReadColorFileAt(path)) std::copy(onDisk->begin(), onDisk->end(), values.begin());
     values[static_cast<std::size_t>(changedSlot - 1)] = table(changedSlot);
-    return ReplaceFileWhole(path, colors::ColorFileText(values));
+    const std::string text = colors::ColorFileText(values);
+    return toolkit::ReplaceFileWhole(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::optional<QColor> PlatformColorChooser(QWidget* parent, const QColor& start) {

@@ -65,7 +65,9 @@ int ForeOrBack(const Swatch& s, int index) { return s.foreOrBack == kElement ? E
 }  // namespace
 
 Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
-    : QDialog(&form1, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    // Maximise and close, never minimise: it blocks the main window, and a
+    // window manager's frame (X11, Windows) shows the buttons asked for.
+    : QDialog(&form1, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       form1_(form1),
       table_(table),

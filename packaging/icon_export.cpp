@@ -1,7 +1,9 @@
 #include "packaging/icon_export.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QPainter>
+#include <QtEndian>
 
 namespace sorbel::packaging {
 namespace {
@@ -45,6 +47,59 @@ QImage CentredOnTransparent(const QImage& smaller, int size) {
     return icon;
 }
 
+// Little-endian integers, as every field of an icon file is.
+void Append16(QByteArray& bytes, quint16 value) {
+    const quint16 le = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+void Append32(QByteArray& bytes, quint32 value) {
+    const quint32 le = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// An icon file's bitmap: its header (twice the height, for the colours and
+// the mask below them), the BGRA rows bottom up, then the mask, one bit per
+// pixel set where it is transparent, each row padded to 32 bits.
+QByteArray IcoBitmap(const QImage& icon) {
+    const int width = icon.width();
+    const int height = icon.height();
+    const int maskRowBytes = (width + 31) / 32 * 4;
+    QByteArray bytes;
+    Append32(bytes, 40);
+    Append32(bytes, static_cast<quint32>(width));
+    Append32(bytes, static_cast<quint32>(2 * height));
+    Append16(bytes, 1);   // planes
+    Append16(bytes, 32);  // bits per pixel
+    Append32(bytes, 0);   // uncompressed
+    Append32(bytes, static_cast<quint32>((width * 4 + maskRowBytes) * height));
+    for (int i = 0; i < 4; ++i) Append32(bytes, 0);  // resolution, palette
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            bytes.append(static_cast<char>(qBlue(pixel)));
+            bytes.append(static_cast<char>(qGreen(pixel)));
+            bytes.append(static_cast<char>(qRed(pixel)));
+            bytes.append(static_cast<char>(qAlpha(pixel)));
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(maskRowBytes, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 0) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        bytes.append(row);
+    }
+    return bytes;
+}
+
+QByteArray Png(const QImage& icon) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    return bytes;
+}
+
 }  // namespace
 
 QImage IconAtSize(const QImage& picture, int size) {
@@ -82,6 +137,33 @@ QString IconSvg(const QImage& picture) {
         }
     }
     return svg + QStringLiteral("</svg>\n");
+}
+
+QByteArray IconIco(const QImage& picture, const QList<int>& sizes) {
+    QList<QByteArray> images;
+    for (const int size : sizes) {
+        const QImage icon = IconAtSize(picture, size).convertToFormat(QImage::Format_ARGB32);
+        images.append(size >= 256 ? Png(icon) : IcoBitmap(icon));
+    }
+    QByteArray file;
+    Append16(file, 0);  // reserved
+    Append16(file, 1);  // an icon, not a cursor
+    Append16(file, static_cast<quint16>(sizes.size()));
+    quint32 offset = static_cast<quint32>(6 + 16 * sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const auto side = static_cast<char>(sizes[i] >= 256 ? 0 : sizes[i]);  // 0 stands for 256
+        file.append(side);
+        file.append(side);
+        file.append('\0');  // no palette
+        file.append('\0');
+        Append16(file, 1);   // planes
+        Append16(file, 32);  // bits per pixel
+        Append32(file, static_cast<quint32>(images[i].size()));
+        Append32(file, offset);
+        offset += static_cast<quint32>(images[i].size());
+    }
+    for (const QByteArray& image : images) file.append(image);
+    return file;
 }
 
 }  // namespace sorbel::packaging

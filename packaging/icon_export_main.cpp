@@ -1,8 +1,10 @@
-// Writes the program icon into an icon theme folder, at build time, from the
-// same picture the program draws its window icon from:
+// Writes the program icon, at build time, from the same picture the program
+// draws its window icon from:
 //   sorbel-icon-export <theme folder> <icon name> <size>...
 // gives <folder>/<n>x<n>/apps/<name>.png for every size and
-// <folder>/scalable/apps/<name>.svg.
+// <folder>/scalable/apps/<name>.svg (an icon theme's files);
+//   sorbel-icon-export --ico <file> <size>...
+// gives one Windows icon file of those sizes.
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -37,23 +39,34 @@ bool Export(const QString& theme, const QString& name, const QList<int>& sizes) 
     return true;
 }
 
+bool ExportIco(const QString& path, const QList<int>& sizes) {
+    const QImage picture = sorbel::toolkit::ProgramIconImage().convertToFormat(QImage::Format_ARGB32);
+    return WriteFile(path, sorbel::packaging::IconIco(picture, sizes)) || Fail(path);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: sorbel-icon-export <theme folder> <icon name> <size>...\n");
+        std::fprintf(stderr, "usage: sorbel-icon-export <theme folder> <icon name> <size>...\n"
+                             "       sorbel-icon-export --ico <file> <size>...\n");
         return 2;
     }
+    const bool ico = QString::fromLocal8Bit(argv[1]) == QStringLiteral("--ico");
     const int smallest = sorbel::toolkit::ProgramIconImage().width() / 2;
+    // An icon file states sizes up to 256 only.
+    const int largest = ico ? 256 : 1024;
     QList<int> sizes;
     for (int i = 3; i < argc; ++i) {
         bool number = false;
         const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
-        if (!number || size < smallest || size > 1024) {
-            std::fprintf(stderr, "sorbel-icon-export: size %s is not from %d to 1024\n", argv[i], smallest);
+        if (!number || size < smallest || size > largest) {
+            std::fprintf(stderr, "sorbel-icon-export: size %s is not from %d to %d\n", argv[i], smallest, largest);
             return 2;
         }
         sizes.append(size);
     }
-    return Export(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), sizes) ? 0 : 1;
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    const bool written = ico ? ExportIco(target, sizes) : Export(QString::fromLocal8Bit(argv[1]), target, sizes);
+    return written ? 0 : 1;
 }

@@ -12,11 +12,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::Announce(const QString& text) {
     text_ = text;
-    // Appearing is what a screen reader speaks, so the same text twice in a
-    // row is spoken twice. It stays up until the next text: gone at once, it
-    // could be gone before the reader asks for its name.
-    hide();
-    show();
+    Present();
 }
 
 }  // namespace sorbel::toolkit

@@ -5,25 +5,27 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "toolkit/font_stand_ins.h"
 #include "toolkit/text.h"
 
 namespace sorbel::toolkit {
 
 void InstallJapaneseSubstitutions() {
-    // IPA faces come with fonts-ipafont-gothic (installed by the set-up); Noto
-    // CJK serves where a machine has that instead. Only the installed ones are
-    // kept, in this order, so that MakeFont names the first itself: asked for
-    // a family it does not have, Qt has fontconfig sort every font on the
-    // machine, once per face and style, before it tries a substitute. Reading
+    // Only the installed stand-ins are kept, in their order, so that MakeFont
+    // names the first itself: asked for a family it does not have, Qt looks
+    // for one itself first (on Linux fontconfig sorts every font on the
+    // machine, once per face and style) before it tries a substitute. Reading
     // the families costs nothing extra: the first text drawn reads them anyway.
     const QStringList installed = QFontDatabase::families();
-    const auto substitute = [&installed](std::string_view face, std::initializer_list<QString> standIns) {
-        for (const QString& family : standIns) {
-            if (installed.contains(family, Qt::CaseInsensitive)) QFont::insertSubstitution(ToQString(face), family);
+    for (const std::string_view face : {kProportionalGothic, kFixedGothic}) {
+        const QString designed = ToQString(face);
+        for (const QString& family : FontStandIns(face)) {
+            if (!installed.contains(family, Qt::CaseInsensitive)) continue;
+            // The designed face itself, by its own name: nothing stands in.
+            if (family == designed) break;
+            QFont::insertSubstitution(designed, family);
         }
-    };
-    substitute(kProportionalGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-    substitute(kFixedGothic, {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+    }
 }
 
 QFont MakeFont(const FontSpec& design, const Scale& scale) {

@@ -7,10 +7,10 @@
 
 namespace sorbel::toolkit {
 
-// The two Japanese Gothic faces the designs ask for. Neither ships with Linux;
-// InstallJapaneseSubstitutions maps them to faces Debian does ship, and
-// MakeFont names the first of those this machine has (the designed face where
-// it has none, leaving the choice to fontconfig).
+// The two Japanese Gothic faces the designs ask for. Japanese Windows has
+// both; elsewhere InstallJapaneseSubstitutions maps them to faces the system
+// does ship (font_stand_ins.h), and MakeFont names the first of those this
+// machine has (the designed face where it has none, leaving the choice to Qt).
 inline constexpr std::string_view kProportionalGothic = "ＭＳ Ｐゴシック";
 inline constexpr std::string_view kFixedGothic = "ＭＳ ゴシック";
 

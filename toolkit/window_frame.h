@@ -15,8 +15,10 @@ namespace sorbel::toolkit {
 //   cuts a long title, in its fixed font, short of the clock. It must be
 //   sizable there: a compositor that maximises a fixed-size window anyway
 //   ends the program for not taking the maximised size.
-// - Elsewhere (X11) it stays fixed at `size`, since window managers such as
-//   openbox maximise every resizable window, whatever its hints say.
+// - Elsewhere it stays fixed at `size`: on X11 window managers such as
+//   openbox maximise every resizable window, whatever its hints say; on
+//   Windows the system's own frame then has no edges to drag and no maximise
+//   box, and the title clock ticks in its title bar.
 // Call once, before the window is first shown.
 void FrameMainWindow(QWidget* window, QSize size);
 
@@ -35,8 +37,9 @@ enum class ModalFrame { Fixed, Sizable };
 //   window has no edges to drag but no fixed size either (at a fixed size a
 //   compositor's maximise would end the program); the maximise is refused
 //   instead.
-// - Elsewhere the window manager's frame serves, and a minimised modal window
-//   is brought back (KeepModalWindowsInView).
+// - Elsewhere the window manager's frame serves (on Windows the system's own),
+//   with the buttons the window asks for, and a modal window minimised all
+//   the same is brought back (KeepModalWindowsInView).
 // Call once, before the window is first shown.
 void FrameModalWindow(QWidget* window, ModalFrame frame);
 

@@ -13,6 +13,7 @@
 #include "engine/key_script.h"
 #include "engine/key_table.h"
 #include "engine/recorded_calculator.h"
+#include "tools/output_mode.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ nlohmann::json Snapshot(const sorbel::Calculator& calculator, const sorbel::Reco
 }  // namespace
 
 int main(int argc, char** argv) {
+    sorbel::KeepOutputBytesAsWritten();
     bool trace = false;
     std::vector<std::string> tokens;
     for (int i = 1; i < argc; ++i) {

@@ -1,57 +1,16 @@
-// Saving a colour choice: only the chosen slot changes on disk, the previous
-// file survives every failure whole, and no link is written through.
+// Saving a colour choice: only the chosen slot changes on disk, and a save
+// that cannot be made changes nothing. (A full disk and links:
+// color_file_faults_test.)
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "tests/gui/color_test_support.h"
 
 using namespace sorbel;
 using namespace sorbel::test;
-
-namespace {
-
-QByteArray Lines(const colors::ColorValues& values, int count, const char* end = "\r\n") {
-    QByteArray text;
-    for (int i = 0; i < count; ++i) text += " " + QByteArray::number(values[static_cast<std::size_t>(i) % 15]) + end;
-    return text;
-}
-
-colors::ColorValues With(colors::ColorValues values, int slot, std::int32_t value) {
-    values[static_cast<std::size_t>(slot - 1)] = value;
-    return values;
-}
-
-// While it lives, files of this process cannot grow beyond `bytes`: a write
-// past that fails with EFBIG, as on a full disk, instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Ok() const { return ok_; }
-
-private:
-    rlimit saved_{};
-    bool ok_ = false;
-    void (*previousHandler_)(int) = SIG_DFL;
-};
-
-}  // namespace
 
 Q_DECLARE_METATYPE(sorbel::colors::ColorValues)
 
@@ -139,60 +98,6 @@ private slots:
         table_(5) = 0x123456;
         QVERIFY(SaveColorTable(table_, 5, folder_));
         QCOMPARE(ReadAll(folder_ + "color.ini"), FileText(With(colors::kDesignColors, 5, 0x123456)));
-    }
-
-    void aFullDiskLeavesThePreviousFileByteForByte_data() {
-        QTest::addColumn<int>("roomBytes");  // how much of a file fits before the disk is full
-        QTest::newRow("nothing fits") << 0;
-        QTest::newRow("a few lines fit") << 40;
-        QTest::newRow("all but the last byte fits") << static_cast<int>(FileText(DistinctColors()).size()) - 1;
-    }
-
-    void aFullDiskLeavesThePreviousFileByteForByte() {
-        QFETCH(int, roomBytes);
-        const QByteArray previous = Lines(DistinctColors(), 15);
-        QVERIFY(WriteAll(folder_ + "color.ini", previous));
-        table_.SetValues(DistinctColors());
-        table_(6) = 0x00654321;
-        bool saved = true;
-        {
-            FileSizeLimit full(static_cast<rlim_t>(roomBytes));
-            QVERIFY(full.Ok());
-            saved = SaveColorTable(table_, 6, folder_);
-        }
-        QVERIFY(!saved);
-        QCOMPARE(ReadAll(folder_ + "color.ini"), previous);
-        QCOMPARE(QDir(folder_).entryList(QDir::Files | QDir::Hidden), QStringList{"color.ini"});
-        // The running program keeps the choice; the next save with room writes it.
-        QCOMPARE(table_(6), 0x00654321);
-        QVERIFY(SaveColorTable(table_, 6, folder_));
-        QCOMPARE(ReadAll(folder_ + "color.ini"), FileText(With(DistinctColors(), 6, 0x00654321)));
-    }
-
-    void aSymbolicLinkIsNeverWrittenThrough_data() {
-        QTest::addColumn<QString>("target");  // relative to the case's folder
-        QTest::newRow("a link to another file") << "elsewhere";
-        QTest::newRow("a link to a colour file") << "colours-of-another";
-        QTest::newRow("a link to nowhere") << "gone";
-    }
-
-    void aSymbolicLinkIsNeverWrittenThrough() {
-        QFETCH(QString, target);
-        const QString targetPath = folder_ + target;
-        const QByteArray content = target == "elsewhere" ? QByteArray("root:x:0:0:root:/root:/bin/bash\n")
-                                                         : Lines(DistinctColors(), 15);
-        if (target != "gone") QVERIFY(WriteAll(targetPath, content));
-        QVERIFY(QFile::link(targetPath, folder_ + "color.ini"));
-        table_(1) = 0x00ABCDEF;
-
-        QVERIFY(!SaveColorTable(table_, 1, folder_));
-        QCOMPARE(QFileInfo(folder_ + "color.ini").symLinkTarget(), targetPath);
-        if (target == "gone") {
-            QVERIFY(!QFileInfo::exists(targetPath));
-        } else {
-            QCOMPARE(ReadAll(targetPath), content);
-        }
-        QCOMPARE(table_(1), 0x00ABCDEF);
     }
 
     void savingWhereNothingCanBeWrittenKeepsTheTable() {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "mainwindow/form1_design.h"
 #include "tests/gui/color_test_support.h"
@@ -21,12 +20,6 @@ colors::ColorValues ReadUpTo(const colors::ColorValues& values, int n) {
     colors::ColorValues table = colors::kDesignColors;
     for (int i = 0; i < n; ++i) table[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
     return table;
-}
-
-QByteArray Lines(const colors::ColorValues& values, int count, const char* end = "\r\n") {
-    QByteArray text;
-    for (int i = 0; i < count; ++i) text += " " + QByteArray::number(values[static_cast<std::size_t>(i) % 15]) + end;
-    return text;
 }
 
 }  // namespace
@@ -102,105 +95,56 @@ private slots:
         }
     }
 
-    void nothingThatIsNoFileIsRead_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("regularFile");  // read (and found wanting) rather than passed over
-        QTest::newRow("a folder named color.ini") << "folder" << false;
-        QTest::newRow("a link to nowhere") << "dangling" << false;
-        QTest::newRow("a link to a good colour file") << "link" << false;
-        QTest::newRow("a 100 MB line") << "huge" << true;
-        QTest::newRow("a pipe") << "fifo" << false;
-    }
-
-    void nothingThatIsNoFileIsRead() {
-        QFETCH(QString, kind);
-        QFETCH(bool, regularFile);
-        QTemporaryDir dir;
-        const QString folder = dir.path() + QLatin1Char('/');
-        const QString path = folder + "color.ini";
-        if (kind == "folder") QVERIFY(QDir().mkdir(path));
-        if (kind == "dangling") QVERIFY(QFile::link(folder + "gone", path));
-        if (kind == "link") {
-            QVERIFY(WriteAll(folder + "elsewhere", Lines(DistinctColors(), 15)));
-            QVERIFY(QFile::link(folder + "elsewhere", path));
-        }
-        // Opening a pipe for reading would wait for a writer that never comes.
-        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        if (kind == "huge") {
-            QFile huge(path);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.write(" 255") == 4);
-            QVERIFY(huge.resize(100'000'000));  // NUL bytes, without writing them
-        }
-
-        // Whatever lies there, the reader looks at no more than it needs.
-        std::optional<std::vector<std::int32_t>> read;
-        const qint64 bytes = BytesReadBy([&] { read = ReadColorFileAt(path); });
-        QCOMPARE(read.has_value(), regularFile);
-        if (read) QVERIFY(read->empty());
-        QVERIFY2(bytes >= 0 && bytes <= static_cast<qint64>(colors::kMaxFileBytes) + 1,
-                 qPrintable(QStringLiteral("%1 bytes read").arg(bytes)));
-
-        Form1::Options options;
-        options.loadColorTable = [this, &folder](Form1& form) { LoadColorTable(form, table_, folder); };
-        Form1 form1(std::move(options));
-        QCOMPARE(table_.Values(), colors::kDesignColors);
-    }
-
     void appFolder_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("writable");
-        QTest::addColumn<QString>("xdg");
-        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("config");  // the user's configuration folder
         QTest::addColumn<QString>("expected");
-        QTest::newRow("writable program folder") << "/opt/calc" << false << true << "/x" << "/home/u" << "/opt/calc/";
-        QTest::newRow("root folder keeps its one slash") << "/" << false << true << "" << "/home/u" << "/";
-        QTest::newRow("copied folder that cannot be written") << "/opt/calc" << false << false << "" << "/home/u"
+        QTest::newRow("writable program folder") << "/opt/calc" << false << true << "/x/" << "/opt/calc/";
+        QTest::newRow("root folder keeps its one slash") << "/" << false << true << "/home/u/.config/" << "/";
+        QTest::newRow("copied folder that cannot be written") << "/opt/calc" << false << false << "/home/u/.config/"
                                                               << "/home/u/.config/sorbel/";
-        QTest::newRow("installed, XDG set") << "/usr/bin" << true << false << "/home/u/cfg" << "/home/u" << "/home/u/cfg/sorbel/";
-        QTest::newRow("installed, XDG with slash") << "/usr/bin" << true << false << "/c/" << "/home/u" << "/c/sorbel/";
-        QTest::newRow("installed, no XDG") << "/usr/bin" << true << false << "" << "/home/u" << "/home/u/.config/sorbel/";
-        QTest::newRow("installed, relative XDG ignored") << "/usr/bin" << true << false << "cfg" << "/home/u/" << "/home/u/.config/sorbel/";
-        QTest::newRow("installed, run by root who can write there") << "/usr/bin" << true << true << "" << "/root"
+        QTest::newRow("installed") << "/usr/bin" << true << false << "/home/u/cfg/" << "/home/u/cfg/sorbel/";
+        QTest::newRow("installed, run by root who can write there") << "/usr/bin" << true << true << "/root/.config/"
                                                                     << "/root/.config/sorbel/";
-        QTest::newRow("installed under /opt, writable") << "/opt/sorbel/bin" << true << true << "/r/cfg" << "/root"
+        QTest::newRow("installed under /opt, writable") << "/opt/sorbel/bin" << true << true << "/r/cfg/"
                                                         << "/r/cfg/sorbel/";
+        QTest::newRow("Windows: an unpacked zip") << "C:/Users/u/Downloads/sorbel-0.9" << false << true
+                                                  << "C:/Users/u/AppData/Roaming/"
+                                                  << "C:/Users/u/Downloads/sorbel-0.9/";
+        QTest::newRow("Windows: installed for this user, who can write there")
+            << "C:/Users/u/AppData/Local/Programs/Sorbel" << true << true << "C:/Users/u/AppData/Roaming/"
+            << "C:/Users/u/AppData/Roaming/sorbel/";
+        QTest::newRow("Windows: a drive's root folder") << "D:/" << false << true << "C:/Users/u/AppData/Roaming/"
+                                                        << "D:/";
     }
 
     void appFolder() {
         QFETCH(QString, program);
         QFETCH(bool, installed);
         QFETCH(bool, writable);
+        QFETCH(QString, config);
+        QFETCH(QString, expected);
+        QCOMPARE(AppFolderFor({program, installed, writable}, config), expected);
+    }
+
+    void xdgConfigFolder_data() {
+        QTest::addColumn<QString>("xdg");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("XDG set") << "/home/u/cfg" << "/home/u" << "/home/u/cfg/";
+        QTest::newRow("XDG with slash") << "/c/" << "/home/u" << "/c/";
+        QTest::newRow("no XDG") << "" << "/home/u" << "/home/u/.config/";
+        QTest::newRow("relative XDG ignored") << "cfg" << "/home/u/" << "/home/u/.config/";
+        QTest::newRow("root's home") << "" << "/root" << "/root/.config/";
+    }
+
+    void xdgConfigFolder() {
         QFETCH(QString, xdg);
         QFETCH(QString, home);
         QFETCH(QString, expected);
-        QCOMPARE(AppFolderFor({program, installed, writable}, xdg, home), expected);
-    }
-
-    void installedProgramFolder_data() {
-        QTest::addColumn<QString>("program");  // under a scratch folder holding bin/ and link -> bin/
-        QTest::addColumn<QString>("installBinDir");
-        QTest::addColumn<bool>("installed");
-        QTest::newRow("the install folder") << "bin" << "bin" << true;
-        QTest::newRow("with a trailing slash") << "bin/" << "bin" << true;
-        QTest::newRow("through a link, as /bin is /usr/bin") << "link" << "bin" << true;
-        QTest::newRow("the install folder reached through a link") << "bin" << "link" << true;
-        QTest::newRow("another folder: a build or a copy") << "build" << "bin" << false;
-        QTest::newRow("an install folder that does not exist") << "bin" << "gone" << false;
-        QTest::newRow("no install folder") << "bin" << "" << false;
-    }
-
-    void installedProgramFolder() {
-        QFETCH(QString, program);
-        QFETCH(QString, installBinDir);
-        QFETCH(bool, installed);
-        QTemporaryDir dir;
-        const QString root = dir.path() + QLatin1Char('/');
-        QVERIFY(QDir().mkpath(root + "bin") && QDir().mkpath(root + "build"));
-        QVERIFY(QFile::link(root + "bin", root + "link"));
-        QCOMPARE(IsInstalledProgramFolder(root + program, installBinDir.isEmpty() ? QString() : root + installBinDir),
-                 installed);
+        QCOMPARE(toolkit::XdgConfigFolder(xdg, home), expected);
     }
 
     void appFolderOfThisProgramIsItsOwnWritableFolder() {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "colors/color_settings.h"
@@ -47,30 +46,24 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Bytes this process read from files (and pipes) while `work` ran, as the
-// kernel counts them; -1 when it cannot tell.
-template <class Work>
-qint64 BytesReadBy(Work work) {
-    // The count so far, and the bytes that reading it took itself.
-    const auto readSoFar = []() -> std::pair<qint64, qint64> {
-        QFile io(QStringLiteral("/proc/self/io"));
-        if (!io.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {-1, 0};
-        const QByteArray text = io.readAll();
-        for (const QByteArray& line : text.split('\n')) {
-            if (line.startsWith("rchar:")) return {line.mid(6).trimmed().toLongLong(), text.size()};
-        }
-        return {-1, 0};
-    };
-    const auto [before, probe] = readSoFar();
-    work();
-    const qint64 after = readSoFar().first;
-    return before < 0 || after < 0 ? -1 : after - before - probe;
-}
-
 // Fifteen colours, each unlike every design colour and each other.
 inline colors::ColorValues DistinctColors() {
     colors::ColorValues values{};
     for (int i = 0; i < colors::kSlotCount; ++i) values[static_cast<std::size_t>(i)] = 0x010203 * (i + 1) + 0x0A;
+    return values;
+}
+
+// Lines as the colour file holds them: `count` of them, from `values` over
+// and over, each ending in `end`.
+inline QByteArray Lines(const colors::ColorValues& values, int count, const char* end = "\r\n") {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += " " + QByteArray::number(values[static_cast<std::size_t>(i) % 15]) + end;
+    return text;
+}
+
+// `values` with `slot` (1-15) changed to `value`.
+inline colors::ColorValues With(colors::ColorValues values, int slot, std::int32_t value) {
+    values[static_cast<std::size_t>(slot - 1)] = value;
     return values;
 }
 

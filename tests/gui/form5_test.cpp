@@ -135,6 +135,11 @@ private slots:
         QCOMPARE(form5.size(), QSize(scale.Pixels(5088), scale.Pixels(3936)));
         QCOMPARE(form5.pos(), QPoint(scale.Pixels(1488), scale.Pixels(2580)));
         QCOMPARE(form5.palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
+        // Maximise and close; never minimise, as it blocks the main window.
+        const Qt::WindowFlags flags = form5.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         for (const Rect& r : kSwatches) {
             QWidget* control = In(form5, r.name);
             QVERIFY2(control != nullptr, r.name);

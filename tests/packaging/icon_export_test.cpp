@@ -1,5 +1,7 @@
 // The icon theme files drawn from the program picture: every size keeps the
 // cat's lines whole and adds no colour, and the SVG paints the picture exactly.
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -9,6 +11,7 @@
 #include "toolkit/program_icon.h"
 
 using sorbel::packaging::IconAtSize;
+using sorbel::packaging::IconIco;
 using sorbel::packaging::IconSvg;
 
 namespace {
@@ -36,6 +39,7 @@ private slots:
     void inBetweenSizesCentreTheHalfSize_data();
     void inBetweenSizesCentreTheHalfSize();
     void svgPaintsThePicture();
+    void icoHoldsEverySizeAsDrawn();
 };
 
 void IconExportTest::largerSizesKeepEveryPixel_data() {
@@ -138,6 +142,25 @@ void IconExportTest::svgPaintsThePicture() {
     painter.end();
     QCOMPARE(rects, svg.count(QStringLiteral("<rect")));
     QCOMPARE(painted, picture);
+}
+
+// The Windows icon file, read back by Qt's own reader of the format: every
+// size in order, each exactly as IconAtSize draws it, transparency included
+// (24 pixels has a transparent margin; 256 is kept as PNG).
+void IconExportTest::icoHoldsEverySizeAsDrawn() {
+    const QImage picture = Picture();
+    const QList<int> sizes{16, 24, 32, 48, 256};
+    QByteArray file = IconIco(picture, sizes);
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, "ico");
+    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.imageCount(), static_cast<int>(sizes.size()));
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        QVERIFY(reader.jumpToImage(static_cast<int>(i)));
+        const QImage read = reader.read();
+        QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), IconAtSize(picture, sizes[i]));
+    }
 }
 
 QTEST_APPLESS_MAIN(IconExportTest)

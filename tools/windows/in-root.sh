@@ -22,7 +22,9 @@
 #                              the CMake toolchain file that finds both
 #   x86_64-w64-mingw32-{gcc,g++}-posix, cmake, ninja, make, makensis, zip, and
 #   Debian's own Qt of the same version as the build tools (QT_HOST_PATH=/usr);
-#   /usr/share/qt6/translations/qtbase_ja.qm (Qt's own Japanese texts);
+#   /usr/share/qt6/translations/qtbase_ja.qm (Qt's own Japanese texts); g++, for
+#   what runs here during the build (the icon exporter, with Debian's Qt);
+#   nlohmann's JSON headers and GoogleTest's source (/usr/src/googletest);
 #   the compiler's runtime DLLs, at `x86_64-w64-mingw32-g++-posix -print-file-name=X`
 #   for X in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll.
 # For example:
@@ -60,6 +62,8 @@ tool_packages=(
   qt6-base-dev qt6-base-dev-tools     # moc, uic, rcc and their CMake packages
   qt6-translations-l10n               # qtbase_ja.qm, shipped with the program
   nsis zip
+  g++                                 # the icon exporter, built for this root to draw sorbel.ico
+  nlohmann-json3-dev googletest        # sorbel-keys' JSON; GoogleTest's source, built for the tests
   dpkg-dev patch xz-utils             # Debian's sources, unpacked and patched
   autoconf automake libtool m4 gcc    # GMP's build files remade, as Debian does; its tables
 )

@@ -1,0 +1,78 @@
+# Makes the zip and the installer from a Windows build, at the target
+# windows_packages (cmake -P, with the -D values the target passes):
+#   BUILD_DIR   the build folder, whose install rules give the program folder
+#   OUT_DIR     where the zip, the installer and their working folder go
+#   VERSION, VERSION4, ICON, NSI, ZIP, MAKENSIS
+# The program folder sorbel-<version> is the one thing in the zip and what the
+# installer installs, file by file, and its uninstaller removes, file by file.
+set(name sorbel-${VERSION})
+set(stage ${OUT_DIR}/stage)
+set(zip_file ${OUT_DIR}/${name}-windows-x86_64.zip)
+set(setup_file ${OUT_DIR}/${name}-windows-x86_64-setup.exe)
+
+file(REMOVE_RECURSE ${stage})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/${name} --strip
+  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+# In a fixed order, folders before what they hold.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${stage} ${stage}/${name}/*)
+list(APPEND entries ${name})
+list(SORT entries)
+file(REMOVE ${zip_file})
+execute_process(COMMAND ${ZIP} -X -9 -q ${zip_file} ${entries}
+  WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+
+# The installer's lists: with INSTALLING defined the File lines, folder by
+# folder; else the Delete lines, then the folders, the deepest first.
+set(install_lines "")
+set(remove_lines "")
+set(folders "")
+set(out_path "")
+set(bytes 0)
+foreach(entry IN LISTS entries)
+  if(entry STREQUAL name)
+    set(relative "")
+  else()
+    string(LENGTH "${name}/" prefix)
+    string(SUBSTRING "${entry}" ${prefix} -1 relative)
+  endif()
+  if(IS_DIRECTORY ${stage}/${entry})
+    if(NOT relative STREQUAL "")
+      list(APPEND folders "${relative}")
+    endif()
+    continue()
+  endif()
+  get_filename_component(folder "${relative}" DIRECTORY)
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(REPLACE "/" "\\" windows_file "${relative}")
+  if(NOT folder STREQUAL out_path OR install_lines STREQUAL "")
+    set(out_path "${folder}")
+    if(folder STREQUAL "")
+      string(APPEND install_lines "  SetOutPath \"$INSTDIR\"\n")
+    else()
+      string(APPEND install_lines "  SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+    endif()
+  endif()
+  string(APPEND install_lines "  File \"${stage}/${entry}\"\n")
+  string(APPEND remove_lines "  Delete \"$INSTDIR\\${windows_file}\"\n")
+  file(SIZE ${stage}/${entry} size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+list(REVERSE folders)
+foreach(folder IN LISTS folders)
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(APPEND remove_lines "  RMDir \"$INSTDIR\\${windows_folder}\"\n")
+endforeach()
+set(files_nsh ${OUT_DIR}/installed-files.nsh)
+file(WRITE ${files_nsh} "; Made by make_packages.cmake from ${stage}/${name}.\n"
+  "!ifdef INSTALLING\n${install_lines}  SetOutPath \"$INSTDIR\"\n!else\n${remove_lines}!endif\n")
+
+math(EXPR kilobytes "(${bytes} + 1023) / 1024")
+file(REMOVE ${setup_file})
+execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
+  -DVERSION=${VERSION} -DVERSION4=${VERSION4} -DFILES_NSH=${files_nsh} -DSIZE_KB=${kilobytes}
+  -DICON=${ICON} -DOUTFILE=${setup_file} ${NSI}
+  COMMAND_ERROR_IS_FATAL ANY)
+
+message(STATUS "Zip: ${zip_file}")
+message(STATUS "Installer: ${setup_file}")

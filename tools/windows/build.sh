@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Makes the calculator for 64-bit Windows from this checkout: the zip and the
+# installer. Run as root on Debian 12 (or any Debian machine), from a clone:
+#
+#   tools/windows/build.sh
+#
+# The build runs in the Debian 13 root of in-root.sh, with Debian's mingw-w64
+# and the Qt for Windows that in-root.sh builds once and keeps in the CI cache
+# (about half an hour the first time). Everything lands in build-windows/ of
+# this checkout (SORBEL_WINDOWS_OUT names another folder):
+#   build/                  the build: sorbel.exe, sorbel-keys.exe and the
+#                           tests as .exe, under app/, tools/ and tests/
+#   build/packages/         sorbel-<version>-windows-x86_64.zip and
+#                           sorbel-<version>-windows-x86_64-setup.exe
+# The last two lines printed are the paths of the zip and the installer.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+checkout=$(cd "$here/../.." && pwd)
+out=${SORBEL_WINDOWS_OUT:-$checkout/build-windows}
+
+[ "$(id -u)" -eq 0 ] || { echo "FAIL: run as root: the build root is made and entered" >&2; exit 1; }
+# What this machine needs to make and enter the root (in-root.sh installs
+# mmdebstrap itself): git lists the checkout's files to copy in.
+missing=()
+for p in git tar util-linux; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+version=$(sed -n 's/^project(Sorbel VERSION \([0-9.]*\).*/\1/p' "$checkout/CMakeLists.txt")
+jobs=$(nproc 2>/dev/null || echo 2)
+
+"$here/in-root.sh" --out "$out" /bin/sh -ec '
+  cmake -S . -B /out/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
+    -DSORBEL_BENCH=OFF -DSORBEL_WERROR=ON >/dev/null
+  cmake --build /out/build -j "$1"
+  cmake --build /out/build --target windows_packages' sh "$jobs"
+
+zip=$out/build/packages/sorbel-$version-windows-x86_64.zip
+setup=$out/build/packages/sorbel-$version-windows-x86_64-setup.exe
+[ -f "$zip" ] && [ -f "$setup" ] || { echo "FAIL: $zip or $setup was not made" >&2; exit 1; }
+echo "$zip"
+echo "$setup"
