@@ -2,6 +2,8 @@
 //   sorbel-keys 1 2 + 4 5 =        tokens from the arguments
 //   echo "1 2 + 4 5 =" | sorbel-keys   tokens from standard input
 //   --trace                         one JSON line after every key
+//   --each-line                     every line of standard input a calculation
+//                                   of its own, on a fresh calculator
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -56,36 +58,67 @@ nlohmann::json Snapshot(const sorbel::Calculator& calculator, const sorbel::Reco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    sorbel::KeepOutputBytesAsWritten();
-    bool trace = false;
-    std::vector<std::string> tokens;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--trace") {
-            trace = true;
-        } else {
-            tokens.push_back(arg);
-        }
-    }
-    if (tokens.empty()) {
-        const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-        tokens = sorbel::SplitKeyTokens(input);
-    }
+namespace {
 
-    // Check every token first, so a typo never yields half a calculation.
+// Checks every token first, so a typo never yields half a calculation.
+bool AllKnown(const std::vector<std::string>& tokens, const std::string& where) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!sorbel::IsKeyToken(tokens[i])) {
-            std::cerr << "sorbel-keys: unknown key \"" << tokens[i] << "\" at position " << i + 1 << "\n";
-            return 2;
+            std::cerr << "sorbel-keys: unknown key \"" << tokens[i] << "\" at position " << i + 1 << where << "\n";
+            return false;
         }
     }
+    return true;
+}
 
+void Run(const std::vector<std::string>& tokens, bool trace) {
     sorbel::RecordedCalculator started;
     for (const std::string& token : tokens) {
         sorbel::ApplyKeyToken(started.calculator, token);
         if (trace) std::cout << Snapshot(started.calculator, started.display).dump() << "\n";
     }
     if (!trace) std::cout << Snapshot(started.calculator, started.display).dump() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sorbel::KeepOutputBytesAsWritten();
+    bool trace = false;
+    bool eachLine = false;
+    std::vector<std::string> tokens;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--each-line") {
+            eachLine = true;
+        } else {
+            tokens.push_back(arg);
+        }
+    }
+
+    if (eachLine) {
+        if (!tokens.empty()) {
+            std::cerr << "sorbel-keys: --each-line reads its keys from standard input only\n";
+            return 2;
+        }
+        // Every line is checked before any runs, as the keys of one calculation are.
+        std::vector<std::vector<std::string>> lines;
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            lines.push_back(sorbel::SplitKeyTokens(line));
+            if (!AllKnown(lines.back(), " of line " + std::to_string(lines.size()))) return 2;
+        }
+        for (const auto& keys : lines) Run(keys, trace);
+        return 0;
+    }
+
+    if (tokens.empty()) {
+        const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        tokens = sorbel::SplitKeyTokens(input);
+    }
+    if (!AllKnown(tokens, "")) return 2;
+    Run(tokens, trace);
     return 0;
 }

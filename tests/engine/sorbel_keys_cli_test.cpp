@@ -85,4 +85,23 @@ TEST(SorbelKeysCli, UnknownTokenIsNamedWithItsPosition) {
     EXPECT_EQ(RunKeys("1 + x =").out, "");  // no JSON at all
 }
 
+// Many calculations in one run (as the comparison with the Windows runner
+// needs): each line on a fresh calculator, exactly as run alone.
+TEST(SorbelKeysCli, EachLineIsACalculationOfItsOwn) {
+    const std::string runner(SORBEL_KEYS_PATH);
+    const RunResult r = RunShell("printf '1 2 + 4 5 =\\n\\nhex A M1S\\n7 =\\n' | " + runner + " --each-line");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, RunKeys("1 2 + 4 5 =").out + RunShell(runner + " </dev/null").out +
+                         RunKeys("hex A M1S").out + RunKeys("7 =").out);
+
+    const RunResult traced = RunShell("printf '1 +\\n2\\n' | " + runner + " --each-line --trace");
+    ASSERT_EQ(traced.status, 0);
+    EXPECT_EQ(traced.out, RunKeys("--trace 1 +").out + RunKeys("--trace 2").out);
+
+    // One unknown key anywhere: nothing runs, and the line is named.
+    const RunResult bad = RunShell("printf '1 +\\n2 x\\n' | " + runner + " --each-line 2>&1");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "sorbel-keys: unknown key \"x\" at position 2 of line 2\n");
+}
+
 }  // namespace
