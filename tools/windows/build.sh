@@ -13,6 +13,7 @@
 #   build/packages/         sorbel-<version>-windows-x86_64.zip and
 #                           sorbel-<version>-windows-x86_64-setup.exe
 # The last two lines printed are the paths of the zip and the installer.
+# tools/windows/test.sh tests what this makes, under Wine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(cd "$here/../.." && pwd)
@@ -36,6 +37,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 "$here/in-root.sh" --out "$out" /bin/sh -ec '
   cmake -S . -B /out/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/windows/wine-run.sh" \
     -DSORBEL_BENCH=OFF -DSORBEL_WERROR=ON >/dev/null
   cmake --build /out/build -j "$1"
   cmake --build /out/build --target windows_packages' sh "$jobs"

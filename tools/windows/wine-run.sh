@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross build under Wine, as CTest's emulator:
+#
+#   tools/windows/wine-run.sh PROGRAM.exe [ARG...]
+#
+# in the Wine prefix $WINEPREFIX on the X server $DISPLAY that
+# tools/windows/test.sh prepares. The program finds the DLLs of the Windows
+# Qt, GMP and MPFR ($SORBEL_WINDOWS_QT, $SORBEL_WINDOWS_MPFR) and of the
+# compiler's runtime through WINEPATH, as a Windows user's PATH would.
+set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARG...]" >&2; exit 2; }
+
+runtime=()
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+  runtime+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
+done
+windows_path() { winepath -w "$1" 2>/dev/null; }
+WINEPATH=
+for folder in "${SORBEL_WINDOWS_QT:-/opt/sorbel-windows/qt}/bin" \
+              "${SORBEL_WINDOWS_MPFR:-/opt/sorbel-windows/mpfr}/bin" "${runtime[@]}"; do
+  WINEPATH+="${WINEPATH:+;}$(windows_path "$folder")"
+done
+export WINEPATH
+
+# Wine hands a Windows program none of the QT_* variables of its caller, so a
+# test's own (QT_SCALE_FACTOR, say) reach it through the user's environment in
+# the registry, for this run only.
+key='HKCU\Environment'
+qt_variables=$(compgen -e | grep '^QT_' || true)
+for name in $qt_variables; do
+  wine reg add "$key" /v "$name" /d "${!name}" /f >/dev/null 2>&1
+done
+status=0
+wine "$@" || status=$?
+for name in $qt_variables; do
+  wine reg delete "$key" /v "$name" /f >/dev/null 2>&1 || true
+done
+exit "$status"
