@@ -161,6 +161,12 @@ void Form1MenuKeysTest::leavingAMenuGivesTheKeysBack() {
     QFETCH(QString, menu);
     QFETCH(QString, open);
     QFETCH(QString, leave);
+    // On Windows the click Qt Test makes on the open menu's own title reaches
+    // the bar after the menu closed, and opens it again; a real click closes
+    // it, as tools/windows/wine-user.sh shows with clicks through the X server.
+    if (leave == QLatin1String("title:") + menu && QGuiApplication::platformName() == QLatin1String("windows")) {
+        QSKIP("a synthetic click on the open menu's title: see tools/windows/wine-user.sh");
+    }
     auto form = sorbel::test::OpenForm1();
     QVERIFY(form);
     TakeAll(*form, {open});

@@ -381,8 +381,10 @@ void ToolkitTest::longLineHoldsAMillionCharacters() {
     box.RemoveLast(1);
     box.Append(QStringLiteral("2"));
     QCOMPARE(box.CharCount(), qsizetype{1'000'001});
-    const qreal digit = QFontMetricsF(box.font()).horizontalAdvance(QLatin1Char('1'));
-    QVERIFY(qAbs(box.TextWidth() - 1'000'001 * digit) < 1.0);
+    // Kept piece by piece, the width is that of the whole line laid out at
+    // once (whole pixels a glyph on Windows, fractions of one here).
+    const qreal whole = QFontMetricsF(box.font()).horizontalAdvance(box.Text());
+    QVERIFY2(qAbs(box.TextWidth() - whole) < 1.0, qPrintable(QStringLiteral("%1 against %2").arg(box.TextWidth()).arg(whole)));
     // The end is in view, and it is what gets painted.
     QCOMPARE(box.PositionAt(box.ScrollOffset() + box.viewport()->width()), box.Text().size());
     QVERIFY(!box.grab().isNull());
