@@ -2,7 +2,7 @@
 # Runs COMMAND in a Debian 13 root made for building this program for 64-bit
 # Windows. Run as root on Debian 12 (or any Debian machine):
 #
-#   tools/windows/in-root.sh [--out DIR] COMMAND [ARG...]
+#   tools/windows/in-root.sh [--out DIR] [--wine] COMMAND [ARG...]
 #
 # Inside the root, COMMAND starts in /src/sorbel and finds:
 #   /src/sorbel                a copy of this checkout (tracked files, and untracked
@@ -27,6 +27,10 @@
 #   nlohmann's JSON headers and GoogleTest's source (/usr/src/googletest);
 #   the compiler's runtime DLLs, at `x86_64-w64-mingw32-g++-posix -print-file-name=X`
 #   for X in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll.
+# With --wine the root also has what the Windows build is tested with (see
+# wine_packages below): Wine, an X server (Xvfb) with xdotool and ImageMagick's
+# import, the IPA fonts, and what a Linux build of sorbel-keys needs, to compare
+# its output with the Windows one's.
 # For example:
 #   tools/windows/in-root.sh sh -c 'cmake -S . -B /out/build -G Ninja \
 #     -DCMAKE_TOOLCHAIN_FILE=$PWD/tools/windows/mingw-w64-x86_64.cmake && cmake --build /out/build'
@@ -51,8 +55,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../debian13-root.sh"
 
 out=$d13_checkout/build-windows
-if [ "${1:-}" = --out ]; then out=$2; shift 2; fi
-[ $# -gt 0 ] || { echo "usage: $0 [--out DIR] COMMAND [ARG...]" >&2; exit 2; }
+wine=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --out) out=$2; shift 2 ;;
+    --wine) wine=1; shift ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--out DIR] [--wine] COMMAND [ARG...]" >&2; exit 2; }
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -66,6 +77,15 @@ tool_packages=(
   nlohmann-json3-dev googletest        # sorbel-keys' JSON; GoogleTest's source, built for the tests
   dpkg-dev patch xz-utils             # Debian's sources, unpacked and patched
   autoconf automake libtool m4 gcc    # GMP's build files remade, as Debian does; its tables
+)
+# For --wine, on top: a layer of its own, so that adding to it never makes the
+# root above anew (nor, through newer package versions, Qt).
+wine_packages=(
+  wine wine64 fonts-wine              # the Windows programs run here
+  xvfb xauth xdotool imagemagick      # an X server of their own, typed into and looked at
+  fonts-ipafont-gothic                # the Japanese faces the program names under Wine
+  libmpfr-dev libgtest-dev            # a Linux build of sorbel-keys to compare with
+  unzip python3 procps                # the zip unpacked; random key sequences; pgrep
 )
 # What decides the builds: the sources built, and what builds them.
 versions_script='
@@ -105,6 +125,21 @@ if ! [ -e "$tools_tar" ] || [ "$d13_base_tar" -nt "$tools_tar" ]; then
   mv "$tools_tar.new" "$tools_tar"
 fi
 versions=$(cat "${tools_tar%.tar}.versions")
+run_tar=$tools_tar
+if [ -n "$wine" ]; then
+  wine_hash=$(printf '%s\n' "$tools_hash" "${wine_packages[@]}" | sha256sum | cut -c1-12)
+  run_tar=$d13_cache/$d13_release-windows-wine-$wine_hash.tar
+  if ! [ -e "$run_tar" ] || [ "$tools_tar" -nt "$run_tar" ]; then
+    echo "Adding Wine to the Debian 13 root with the Windows build tools"
+    rm -f "$d13_cache/$d13_release"-windows-wine-*
+    d13_new_root "$tools_tar"
+    d13_enter "$d13_root" -- /bin/sh -c 'apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
+      sh "${wine_packages[@]}" </dev/null
+    tar -C "$d13_root" -cf "$run_tar.new" .
+    mv "$run_tar.new" "$run_tar"
+  fi
+fi
 
 input_text() {  # input_text SOURCE... -- FILE...: what a build's key is made of
   (
@@ -156,7 +191,7 @@ build mpfr build-mpfr.sh \
   "$(sed -n 's/^source gmp //p' <<<"$versions")" "$(sed -n 's/^source mpfr4 //p' <<<"$versions")"
 mpfr=$built
 
-d13_new_root "$tools_tar"
+d13_new_root "$run_tar"
 flock -u 9 && exec 9>&-
 d13_copy_checkout "$d13_root" /src/sorbel
 d13_enter "$d13_root" --ro-bind "$qt" /opt/sorbel-windows/qt --ro-bind "$mpfr" /opt/sorbel-windows/mpfr \

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Windows build of build.sh tested under Wine, inside the root of
+# `in-root.sh --wine` (tools/windows/test.sh runs it there), on an X server of
+# its own, in a Wine prefix of its own:
+#   1. every test of the Windows build through CTest (the engine's, the colour
+#      file's and the windows' tests as .exe);
+#   2. the Windows sorbel-keys against a Linux build of it, on a few thousand
+#      random key sequences and the hand-picked ones of
+#      tests/windows/key_sequences.txt: the same bytes;
+#   3. the colour file reader of both on the fuzz corpus: the same tables;
+#   4. the unpacked zip as a user runs it: drawn in Japanese, «12+45=» typed,
+#      a colour chosen and saved beside sorbel.exe;
+#   5. the installer, silently: the installed program saves under %APPDATA%,
+#      and the uninstaller removes what was installed.
+# Arguments name the parts to run (ctest, keys, colours, user), all by default.
+# SORBEL_KEYS_SEED picks the random sequences (default: today's date, printed);
+# SORBEL_CTEST_ARGS adds to CTest's arguments (-R toolkit_test -V, say).
+set -euo pipefail
+parts=" ${*:-ctest keys colours user} "
+want() { [[ $parts == *" $1 "* ]]; }
+build=/out/build
+shots=/out/screenshots
+version=$(sed -n 's/^project(Sorbel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+zip=$build/packages/sorbel-$version-windows-x86_64.zip
+setup=$build/packages/sorbel-$version-windows-x86_64-setup.exe
+run=$PWD/tools/windows/wine-run.sh
+work=$(mktemp -d)
+mkdir -p "$shots"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+wait_for() {  # wait_for TENTHS COMMAND...: true once COMMAND is, within TENTHS/10 s
+  local i
+  for ((i = 0; i < $1; i++)); do "${@:2}" && return 0; sleep 0.1; done
+  return 1
+}
+
+# An X server of its own, on a free display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(cat "$work/display")
+
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+tools/windows/wine-prefix.sh "$WINEPREFIX"
+# Qt Test writes to the debugger rather than to a console it was not started
+# from, unless told otherwise.
+wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
+wineserver -w
+# Kept running between programs: each then starts in a second, not five.
+wineserver -p
+
+if want ctest; then
+  step "The Windows build's tests (CTest, under Wine)"
+  start=$SECONDS
+  ctest --test-dir "$build" --output-on-failure --no-tests=error ${SORBEL_CTEST_ARGS:-}
+  echo "CTest under Wine took $((SECONDS - start)) s"
+fi
+
+if want keys || want colours; then
+  step "A Linux build of sorbel-keys and the colour file reader to compare with"
+  cmake -S . -B /out/linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORBEL_GUI=OFF -DSORBEL_BENCH=OFF >/dev/null
+  cmake --build /out/linux --target sorbel-keys random_key_sequences color_tables >/dev/null
+fi
+
+if want keys; then
+  step "sorbel-keys: Windows against Linux"
+  seed=${SORBEL_KEYS_SEED:-$(date +%Y%m%d)}
+  count=3000
+  grep -v '^#' tests/windows/key_sequences.txt >"$work/sequences"
+  /out/linux/tests/windows/random_key_sequences "$count" "$seed" >>"$work/sequences"
+  /out/linux/tools/sorbel-keys --each-line --trace <"$work/sequences" >"$work/linux.jsonl"
+  "$run" "$build/tools/sorbel-keys.exe" --each-line --trace <"$work/sequences" >"$work/windows.jsonl"
+  if ! cmp -s "$work/linux.jsonl" "$work/windows.jsonl"; then
+    mkdir -p /out/keys-mismatch
+    cp "$work/sequences" "$work/linux.jsonl" "$work/windows.jsonl" /out/keys-mismatch/
+    diff "$work/linux.jsonl" "$work/windows.jsonl" | head -6 >&2
+    fail "sorbel-keys.exe differs from the Linux sorbel-keys (seed $seed): the sequences and both outputs are in keys-mismatch/ of the output folder"
+  fi
+  echo "$(wc -l <"$work/sequences") sequences (seed $seed), $(wc -l <"$work/linux.jsonl") lines: the same bytes"
+fi
+
+if want colours; then
+  step "The colour file reader: Windows against Linux, on the fuzz corpus"
+  mapfile -t corpus < <(find tests/fuzz/colors/seeds tests/fuzz/colors/found -type f | sort)
+  /out/linux/tests/windows/color_tables "${corpus[@]}" >"$work/linux-colors"
+  # Its lines end in CR LF, as Windows' text output does.
+  "$run" "$build/tests/windows/color_tables.exe" "${corpus[@]}" | tr -d '\r' >"$work/windows-colors"
+  cmp -s "$work/linux-colors" "$work/windows-colors" ||
+    fail "the colour tables differ: $(diff "$work/linux-colors" "$work/windows-colors" | head -4)"
+  echo "${#corpus[@]} files: the same tables"
+fi
+
+if want user; then
+  . tools/windows/wine-user.sh
+fi
