@@ -15,11 +15,12 @@ click_on() {  # click_on NAME: a left click in the middle of the element named N
 }
 windows_of() { xdotool search --onlyvisible --class "$1" 2>/dev/null | wc -l; }
 more_windows_than() { [ "$(windows_of sorbel.exe)" -gt "$1" ]; }
+title_is_not() { [ "$(uia | cut -f1 | grep -m1 '現在時間')" != "$1" ]; }
 windows_are() { [ "$(windows_of sorbel.exe)" -eq "$1" ]; }
 unix_path() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')" 2>/dev/null; }
 
 # use_program LABEL FOLDER FILE: starts FOLDER/sorbel.exe as a user does and
-# leaves a screenshot; opens and closes the File menu with clicks on its title;
+# leaves a screenshot; sees the title's clock tick; opens and closes the File menu with clicks on its title;
 # types «12+45=» and reads «Answer =  57» back as a screen reader does; opens the colour window from the Option menu by keyboard, clicks the
 # window-background swatch and accepts the chooser's starting colour (the main
 # window's background) with Return. The program ends once a colour file appears
@@ -30,6 +31,10 @@ use_program() {
   wait_for 600 shows "＝" || fail "$label: no calculator on screen: $(tail -3 "$work/$label.log")"
   sleep 1
   import -window root "$shots/$label-started.png"
+  # The clock in the title ticks: the window's name, as read, moves on.
+  local title
+  title=$(uia | cut -f1 | grep -m1 '現在時間') || fail "$label: no clock in the window's title"
+  wait_for 50 title_is_not "$title" || fail "$label: the title's clock stands still at «$title»"
   # A menu opened with a click on its title closes at a second click there,
   # and the keys go to the calculator again.
   shown=$(windows_of sorbel.exe)
