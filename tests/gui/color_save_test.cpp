@@ -23,9 +23,8 @@ class ColorSaveTest : public QObject {
 private slots:
     void init() {
         table_.SetValues(colors::kDesignColors);
-        QVERIFY(dir_.isValid());
-        folder_ = dir_.path() + QStringLiteral("/case%1/").arg(++case_);
-        QVERIFY(QDir().mkpath(folder_));
+        folder_ = folders_.Next();
+        QVERIFY(!folder_.isEmpty());
     }
 
     void savesTheChosenSlotIntoTheFileAsItIsNow_data() {
@@ -116,9 +115,8 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
+    CaseFolders folders_;
     QString folder_;
-    int case_ = 0;
 };
 
 SORBEL_GUI_TEST_MAIN(ColorSaveTest)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <array>
 #include <optional>
@@ -35,6 +37,21 @@ inline QColor ShownColor(const QWidget* control, bool fore) {
         box ? (fore ? QPalette::Text : QPalette::Base) : (fore ? QPalette::WindowText : QPalette::Window);
     return control->palette().color(role);
 }
+
+// A folder of its own for each test case, so no case sees another's files;
+// all removed with the test.
+class CaseFolders {
+public:
+    // The next case's folder, with a trailing "/"; empty when it cannot be made.
+    QString Next() {
+        const QString folder = dir_.path() + QStringLiteral("/case%1/").arg(++count_);
+        return dir_.isValid() && QDir().mkpath(folder) ? folder : QString();
+    }
+
+private:
+    QTemporaryDir dir_;
+    int count_ = 0;
+};
 
 inline QByteArray ReadAll(const QString& path) {
     QFile file(path);
