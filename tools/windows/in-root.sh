@@ -85,7 +85,7 @@ wine_packages=(
   xvfb xauth xdotool imagemagick      # an X server of their own, typed into and looked at
   fonts-ipafont-gothic                # the Japanese faces the program names under Wine
   libmpfr-dev libgtest-dev            # a Linux build of sorbel-keys to compare with
-  unzip python3 procps                # the zip unpacked; random key sequences; pgrep
+  unzip                               # the zip, unpacked as a user does
 )
 # What decides the builds: the sources built, and what builds them.
 versions_script='
@@ -107,6 +107,15 @@ mkdir -p "$d13_cache/windows"
 exec 9>"$d13_cache/windows/.lock"
 flock 9  # one run at a time makes or builds; the command itself runs unlocked
 
+# install_into ROOT PACKAGE...: Debian packages installed in ROOT
+install_into() {
+  local root=$1
+  shift
+  d13_enter "$root" -- /bin/sh -c 'apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
+    sh "$@" </dev/null
+}
+
 # The root with the tools, made from the minbase root once and kept as a tarball.
 d13_base
 tools_hash=$(printf '%s\n' "${tool_packages[@]}" "$versions_script" | sha256sum | cut -c1-12)
@@ -116,9 +125,7 @@ if ! [ -e "$tools_tar" ] || [ "$d13_base_tar" -nt "$tools_tar" ]; then
   rm -f "$d13_cache/$d13_release"-windows-tools-*
   d13_new_root "$d13_base_tar"
   d13_sources deb-src >"$d13_root/etc/apt/sources.list.d/sorbel-src.list"
-  d13_enter "$d13_root" -- /bin/sh -c 'apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
-    sh "${tool_packages[@]}" </dev/null
+  install_into "$d13_root" "${tool_packages[@]}"
   d13_enter "$d13_root" -- /bin/sh -c "$versions_script" >"$tools_tar.versions.new" </dev/null
   tar -C "$d13_root" -cf "$tools_tar.new" .
   mv "$tools_tar.versions.new" "${tools_tar%.tar}.versions"
@@ -133,9 +140,7 @@ if [ -n "$wine" ]; then
     echo "Adding Wine to the Debian 13 root with the Windows build tools"
     rm -f "$d13_cache/$d13_release"-windows-wine-*
     d13_new_root "$tools_tar"
-    d13_enter "$d13_root" -- /bin/sh -c 'apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
-      sh "${wine_packages[@]}" </dev/null
+    install_into "$d13_root" "${wine_packages[@]}"
     tar -C "$d13_root" -cf "$run_tar.new" .
     mv "$run_tar.new" "$run_tar"
   fi
