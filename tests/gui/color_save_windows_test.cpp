@@ -67,6 +67,13 @@ private slots:
                                      SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
                 QSKIP("symbolic links need developer mode or administrator rights here");
             }
+            // Wine's CreateSymbolicLinkW answers success and makes nothing:
+            // with no link at the name there is nothing to be careful of.
+            if (const DWORD attributes = GetFileAttributesW(Native(file).c_str());
+                attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+                QSKIP(qPrintable(QStringLiteral("the system said it made a link, but none is there (attributes %1)")
+                                     .arg(attributes, 0, 16)));
+            }
             break;
         }
 
