@@ -9,10 +9,10 @@
 #   Debian's IPA Gothic faces (fonts-ipafont-gothic, installed when missing)
 #   are linked into the prefix's Windows\Fonts and registered; the program
 #   finds neither "ＭＳ Ｐゴシック" nor Windows' own Japanese faces there and
-#   names the IPA faces, as on Linux. Wine's own face for window titles
-#   (Tahoma) is linked to IPA P Gothic for the characters it lacks, as
-#   Windows links its interface faces to its Japanese ones, so that the
-#   title clock's Japanese shows too.
+#   names the IPA faces, as on Linux. Window titles are set in IPA P Gothic,
+#   as a Japanese Windows sets them in its Japanese UI face: Wine's own
+#   (Tahoma) has no Japanese, and Wine does not reach a linked face when it
+#   draws a title, so "電卓" and the title clock would show as boxes.
 # - Window frames drawn by Wine as Windows draws them (title bar, minimise,
 #   maximise and close as the window asks), not left to an X window manager,
 #   so that none is needed and the frame is Windows' own.
@@ -48,7 +48,19 @@ for font in "${fonts[@]}"; do
   ln -sf "$(readlink -f "$file")" "$prefix/drive_c/windows/Fonts/$(basename "$file")"
   wine reg add "$fonts_key" /v "$family, for Sorbel (TrueType)" /t REG_SZ /d "$(basename "$file")" /f >/dev/null
 done
-wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
-  /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f >/dev/null
+# logfont HEIGHT: a LOGFONTW in IPA P Gothic (regular, default character
+# set), as the hexadecimal bytes the registry keeps; HEIGHT as Wine's own.
+logfont() {
+  local bytes
+  bytes=$(printf '%02x000000' "$1")000000000000000000000000  # height, width, escapement, orientation
+  bytes+=900100000000000100000000                              # weight 400, italic .. pitch; charset 1
+  bytes+=$(printf IPAPGothic | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')
+  while [ ${#bytes} -lt 184 ]; do bytes+=00; done           # the face name's 32 characters
+  echo "$bytes"
+}
+metrics='HKCU\Control Panel\Desktop\WindowMetrics'
+# Titles only: Qt takes the desktop's font for its widgets from the others.
+wine reg add "$metrics" /v CaptionFont /t REG_BINARY /d "$(logfont 10)" /f >/dev/null
+wine reg add "$metrics" /v SmCaptionFont /t REG_BINARY /d "$(logfont 8)" /f >/dev/null
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 wineserver --wait
