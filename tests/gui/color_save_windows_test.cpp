@@ -4,7 +4,6 @@
 // they were; the choice stays in the table for the session.
 // (The same on Linux, with POSIX means: color_file_faults_test.)
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <windows.h>
@@ -26,6 +25,7 @@ class ColorSaveWindowsTest : public QObject {
     Q_OBJECT
 
     ColorTable table_;
+    CaseFolders folders_;
 
 private slots:
     void aFileWindowsGuardsIsLeftAsItWas_data() {
@@ -42,13 +42,14 @@ private slots:
     void aFileWindowsGuardsIsLeftAsItWas() {
         QFETCH(int, obstacle);
         QFETCH(bool, saved);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString folder = dir.path() + QLatin1Char('/');
+        const QString folder = folders_.Next();
+        QVERIFY(!folder.isEmpty());
         const QString file = folder + QStringLiteral("color.ini");
         const QString elsewhere = folder + QStringLiteral("elsewhere.ini");
+        // With a link, the file that must stay as it was is the one it names.
+        const QString kept = static_cast<Obstacle>(obstacle) == Obstacle::LinkToAFile ? elsewhere : file;
         const QByteArray before = FileText(colors::kDesignColors);
-        QVERIFY(WriteAll(obstacle == static_cast<int>(Obstacle::LinkToAFile) ? elsewhere : file, before));
+        QVERIFY(WriteAll(kept, before));
 
         HANDLE held = INVALID_HANDLE_VALUE;
         switch (static_cast<Obstacle>(obstacle)) {
@@ -85,7 +86,6 @@ private slots:
 
         QCOMPARE(result, saved);
         QCOMPARE(table_(5), 0x123456);
-        const QString kept = obstacle == static_cast<int>(Obstacle::LinkToAFile) ? elsewhere : file;
         QCOMPARE(ReadAll(kept), saved ? FileText(With(colors::kDesignColors, 5, 0x123456)) : before);
         // Nothing half-written is left beside it.
         const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
