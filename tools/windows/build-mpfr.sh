@@ -18,13 +18,13 @@ configure() {
 # Generic x86-64 code, not tuned to this machine's processor.
 apt-get source -qq -o APT::Sandbox::User=root "gmp=$gmp_version"
 (cd gmp-*/ && autoreconf -fi >/dev/null 2>&1 && configure CC_FOR_BUILD=gcc &&
-  make -j2 >/dev/null && make install-strip >/dev/null &&
+  make -j"${SORBEL_BUILD_JOBS:-2}" >/dev/null && make install-strip >/dev/null &&
   mkdir -p "$prefix/share/doc/gmp" && cp COPYING* "$prefix/share/doc/gmp/")
 
 # MPFR as Debian ships it: its upstream tarball. Debian adds no patches to it
 # (an empty series), and the mirror may lack its packaging tarball.
 apt-get source -qq -o APT::Sandbox::User=root --tar-only "mpfr4=$mpfr_version"
 mkdir mpfr && tar -C mpfr --strip-components=1 -xf mpfr4_*.orig.tar.*
-(cd mpfr && configure --with-gmp="$prefix" && make -j2 >/dev/null && make install-strip >/dev/null)
+(cd mpfr && configure --with-gmp="$prefix" && make -j"${SORBEL_BUILD_JOBS:-2}" >/dev/null && make install-strip >/dev/null)
 
 rm -rf "$prefix"/lib/*.la "$prefix/share/info" "$prefix/share/doc/mpfr/examples" "$work"

@@ -44,7 +44,7 @@ cmake -S . -B "$work/build" -G Ninja \
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF \
   -DFEATURE_accessibility=ON \
   -DFEATURE_widgets=ON -DFEATURE_testlib=ON
-cmake --build "$work/build" -j 2
+cmake --build "$work/build" -j "${SORBEL_BUILD_JOBS:-2}"
 cmake --install "$work/build" --strip
 mkdir -p "$prefix/share/doc/qt6-base"
 cp -r LICENSES debian/copyright "$prefix/share/doc/qt6-base/"

@@ -156,6 +156,19 @@ input_text() {  # input_text SOURCE... -- FILE...: what a build's key is made of
 }
 key_of() { sha256sum | cut -c1-16; }
 
+# As many compilations at once as the machine has cores, and no more than its
+# memory holds: one compilation of Qt's unity build can take 2 GiB. Not an input
+# of a build's key: the same Qt comes out, whatever the machine.
+build_jobs() {
+  local cores mem_kib jobs
+  cores=$(nproc 2>/dev/null || echo 2)
+  mem_kib=$(sed -n 's/^MemAvailable: *\([0-9]*\) kB$/\1/p' /proc/meminfo)
+  jobs=$(( ${mem_kib:-4194304} / (2 * 1024 * 1024) ))
+  (( jobs > cores )) && jobs=$cores
+  (( jobs < 1 )) && jobs=1
+  echo "$jobs"
+}
+
 prune() {  # builds unused for 30 days, and what an interrupted build left
   find "$d13_cache/windows" -mindepth 1 -maxdepth 1 -type d \( -name '*.new' -o -mtime +30 \) \
     -exec rm -rf {} +
@@ -169,7 +182,7 @@ build() {
   shift 2
   built=$d13_cache/windows/$name-$(key_of <<<"$inputs")
   if ! [ -e "$built/sorbel-inputs.txt" ]; then
-    echo "Building $name for Windows (into $built)"
+    echo "Building $name for Windows (into $built, $(build_jobs) jobs)"
     rm -rf "$built.new"
     mkdir -p "$built.new"
     d13_new_root "$tools_tar"
@@ -177,7 +190,7 @@ build() {
     # The scripts at the place they have in the root COMMAND runs in, since
     # Qt's own toolchain file (qt-cmake's) names the one it was built with.
     time d13_enter "$d13_root" --ro-bind "$here" /src/sorbel/tools/windows \
-      --bind "$built.new" "/opt/sorbel-windows/$name" -- \
+      --bind "$built.new" "/opt/sorbel-windows/$name" --env SORBEL_BUILD_JOBS="$(build_jobs)" -- \
       "/src/sorbel/tools/windows/$script" "$@" "/opt/sorbel-windows/$name" </dev/null
     rm -rf --one-file-system "$d13_root"
     echo "$inputs" >"$built.new/sorbel-inputs.txt"
