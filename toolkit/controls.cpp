@@ -47,6 +47,13 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     // Some platforms give Esc no text; it is still the character 27.
     if (text.isEmpty() && event->key() == Qt::Key_Escape) text = QString(QChar(27));
     if (!text.isEmpty()) emit Character(text);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Once per press, as Space: a key held down does not repeat it.
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 
