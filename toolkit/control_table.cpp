@@ -76,8 +76,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     case ControlKind::MonthCalendar:
         return new MonthCalendar(parent);
     case ControlKind::Line:
-        // A line that falls from right to left rises from left to right.
-        return new Line(parent, (row.rect.width < 0) != (row.rect.height < 0));
+        return new Line(parent);
     }
     return nullptr;
 }
@@ -148,12 +147,15 @@ QColor StandardFore(ControlKind kind) {
     return {};
 }
 
-// A line's rectangle holds both end points, so a horizontal or vertical line
-// is still one pixel thick.
-QRect LinePixels(const TwipsRect& line, const Scale& scale) {
-    const QPoint from(scale.Pixels(line.left), scale.Pixels(line.top));
-    const QPoint to(scale.Pixels(line.left + line.width), scale.Pixels(line.top + line.height));
-    return QRect(from, to).normalized();
+// A line's row is its start point and the way to its end point.
+void Place(QWidget* widget, const ControlRow& row, const Scale& scale) {
+    const TwipsRect& r = row.rect;
+    if (auto* line = qobject_cast<Line*>(widget)) {
+        line->SetEnds(QPoint(scale.Pixels(r.left), scale.Pixels(r.top)),
+                      QPoint(scale.Pixels(r.left + r.width), scale.Pixels(r.top + r.height)));
+    } else {
+        widget->setGeometry(scale.Pixels(r));
+    }
 }
 
 QColor DesignColor(std::uint32_t value, QColor standard) {
@@ -282,7 +284,7 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         }
         QWidget* widget = Create(row, parent);
         widget->setObjectName(ControlName(row.name, row.index));
-        widget->setGeometry(row.kind == ControlKind::Line ? LinePixels(row.rect, scale) : scale.Pixels(row.rect));
+        Place(widget, row, scale);
         widget->setFont(MakeFont(row.font, scale));
         widget->setFocusPolicy(FocusPolicyFor(row));
         // A composite control (the month calendar) takes the focus through its proxy.

@@ -30,9 +30,15 @@ qt_variables=$(compgen -e | grep '^QT_' || true)
 for name in $qt_variables; do
   wine reg add "$key" /v "$name" /d "${!name}" /f >/dev/null 2>&1
 done
+# SORBEL_WINE_DPI: the system's DPI for this run (96 is 100 %, 144 is 150 %),
+# as Windows' display settings set it.
+desktop='HKCU\Control Panel\Desktop'
+[ -z "${SORBEL_WINE_DPI:-}" ] ||
+  wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$SORBEL_WINE_DPI" /f >/dev/null 2>&1
 status=0
 wine "$@" || status=$?
 for name in $qt_variables; do
   wine reg delete "$key" /v "$name" /f >/dev/null 2>&1 || true
 done
+[ -z "${SORBEL_WINE_DPI:-}" ] || wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
 exit "$status"
