@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/on_screen.h"
 #include "toolkit/title_bar.h"
 
 namespace sorbel::toolkit {
@@ -159,6 +160,7 @@ bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLat
 
 void FrameMainWindow(QWidget* window, QSize size) {
     new StateRefusal(window, Qt::WindowMaximized | Qt::WindowFullScreen);
+    KeepOnScreen(window);
     if (!DrawsOwnTitleBar()) {
         window->setFixedSize(size);
         return;
@@ -177,6 +179,7 @@ void FrameModalWindow(QWidget* window, ModalFrame frame) {
     // Full screen is no state for any of them; maximised only for a sizable one.
     new StateRefusal(window, sizable ? Qt::WindowStates(Qt::WindowFullScreen)
                                      : Qt::WindowMaximized | Qt::WindowFullScreen);
+    KeepOnScreen(window);
     if (!DrawsOwnTitleBar()) return;
     const QList<QWidget*> designed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const QSize size = window->size();
