@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <stdexcept>
 
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/line.h"
 #include "toolkit/long_line_box.h"
@@ -184,6 +185,22 @@ bool ShowsText(ControlKind kind) {
     return false;
 }
 
+// A caption of the design in one of its own faces, in a control of the size
+// designed: a face that stands in for the designed one may be wider. A label
+// that sizes itself to its caption grows to fit it instead.
+bool ShowsCaptionInDesignedFace(const ControlRow& row) {
+    if (row.caption.empty() || row.font.face == Face::Standard) return false;
+    switch (row.kind) {
+    case ControlKind::Label:
+        return (row.flags & kAutoSize) == 0;
+    case ControlKind::PushButton:
+    case ControlKind::OptionButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 QString ControlName(std::string_view name, int index) {
@@ -294,6 +311,11 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         KeepTextReadable(widget, row);
         if (!row.description.empty()) widget->setAccessibleDescription(ToQString(row.description));
         set.Add(row.name, row.index, widget);
+    }
+    // Once every control is in place, since one stacked above another may
+    // cover part of its caption.
+    for (const ControlRow& row : rows) {
+        if (ShowsCaptionInDesignedFace(row)) FitCaption(set.Find(row.name, row.index));
     }
     return set;
 }

@@ -104,7 +104,7 @@ QString CaptionCut(const QWidget* control) {
     painter.setFont(control->font());
     painter.setPen(Qt::black);
     painter.translate(room, room);
-    style->drawItemText(&painter, area, alignment, control->palette(), true, text);
+    style->drawItemText(&painter, area, alignment | Qt::TextDontClip, control->palette(), true, text);
     painter.end();
     QRect ink;
     for (int y = 0; y < canvas.height(); ++y) {
