@@ -1,11 +1,16 @@
 #include "toolkit/window_frame.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/menu_table.h"
 #include "toolkit/on_screen.h"
 #include "toolkit/title_bar.h"
 
@@ -161,6 +166,11 @@ bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLat
 void FrameMainWindow(QWidget* window, QSize size) {
     new StateRefusal(window, Qt::WindowMaximized | Qt::WindowFullScreen);
     KeepOnScreen(window);
+    // Wider than designed where a large desktop font needs it for every menu
+    // title, which would otherwise go behind the menu bar's "»".
+    if (const auto* main = qobject_cast<QMainWindow*>(window); main != nullptr && main->menuWidget() != nullptr) {
+        size.setWidth(std::max(size.width(), MenuBarWidth(qobject_cast<QMenuBar*>(main->menuWidget()))));
+    }
     if (!DrawsOwnTitleBar()) {
         window->setFixedSize(size);
         return;

@@ -11,11 +11,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -157,6 +160,7 @@ private slots:
     void everyCaptionFits();
     void everyTitleFits_data() { FontRows(); }
     void everyTitleFits();
+    void menusShowEveryTitleAndItemWhole();
 
 private:
     // One row for each font of the table.
@@ -331,6 +335,53 @@ void DesktopFontsTest::everyTitleFits() {
                                 .arg(window->objectName(), window->windowTitle())
                                 .arg(needs)
                                 .arg(bar.TitleRect().width())));
+    }
+}
+
+// With the desktop's font as a Plasma desktop sets it in kdeglobals, which
+// gives the menus a font of their own: every title of the menu bar is on the
+// bar (none behind its "»"), and every item of every menu is drawn whole:
+// the same as when its item is given all the room it could want.
+void DesktopFontsTest::menusShowEveryTitleAndItemWhole() {
+    if (!DesktopFontFromKdeglobals()) QSKIP("the menus' font comes from kdeglobals");
+    const std::unique_ptr<Form1> form1 = test::OpenForm1();
+    QVERIFY(form1 != nullptr);
+    QMenuBar* bar = form1->menuBar();
+    auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension == nullptr || extension->isHidden());
+    for (QAction* title : bar->actions()) {
+        const QRect at = bar->actionGeometry(title);
+        QVERIFY2(!at.isEmpty() && bar->rect().contains(at),
+                 qPrintable(QStringLiteral("«%1» at %2 on a bar %3 wide").arg(title->text(), Rect(at)).arg(bar->width())));
+        QMenu* menu = title->menu();
+        if (menu == nullptr) continue;
+        menu->ensurePolished();
+        menu->adjustSize();
+        for (QAction* action : menu->actions()) {
+            QStyleOptionMenuItem option;
+            option.initFrom(menu);
+            option.state |= QStyle::State_Enabled;
+            option.text = action->text();
+            option.menuItemType = QStyleOptionMenuItem::Normal;
+            option.checkType = QStyleOptionMenuItem::NotCheckable;
+            option.font = menu->font();
+            option.fontMetrics = menu->fontMetrics();
+            option.rect = menu->actionGeometry(action);
+            option.menuRect = menu->rect();
+            const auto drawn = [&](int room) {
+                QStyleOptionMenuItem item = option;
+                item.rect.setWidth(option.rect.width() + room);
+                QImage image(item.rect.size() + QSize(item.rect.x(), item.rect.y()), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                menu->style()->drawControl(QStyle::CE_MenuItem, &item, &painter, menu);
+                painter.end();
+                // Up to where the item's right border starts.
+                return image.copy(0, 0, option.rect.right() - option.rect.height(), image.height());
+            };
+            QVERIFY2(drawn(0) == drawn(400),
+                     qPrintable(QStringLiteral("«%1» in %2 px: cut short").arg(action->text()).arg(option.rect.width())));
+        }
     }
 }
 
