@@ -1,17 +1,9 @@
 // Every caption the designs set in their own Japanese faces ("ＭＳ Ｐゴシック",
 // "ＭＳ ゴシック") shows every glyph inside its control under each face that
-// stands in for them: drawn as the control draws it, on a canvas with room
-// all round, no pixel of its ink falls outside the control's inner
-// rectangle, nor under a control stacked above it.
+// stands in for them (tests/gui/caption_ink.h says how that is seen).
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -21,129 +13,12 @@
 #include "colors/form5.h"
 #include "colors/form5_design.h"
 #include "mainwindow/form1_design.h"
+#include "tests/gui/caption_ink.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/fonts.h"
 #include "toolkit/text.h"
 
 using namespace sorbel;
-
-namespace {
-
-QString Rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
-// Where the control lays its caption out, how it aligns it, and the part of
-// it that may hold ink: inside a label's border, off a button's bevel, right
-// of an option button's mark.
-struct Layout {
-    QString text;
-    QRect area;
-    int alignment = Qt::AlignCenter;
-    QRect inner;
-};
-
-Layout LayoutOf(const QWidget* control) {
-    Layout layout;
-    layout.inner = control->rect();
-    const QStyle* style = control->style();
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = layout.text = button->text();
-        layout.area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-        layout.inner = control->rect().adjusted(frame, frame, -frame, -frame);
-    } else if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        option.text = layout.text = radio->text();
-        layout.area = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-        layout.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        layout.inner.setLeft(layout.area.left());
-    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        layout.text = label->text();
-        layout.inner = layout.area = label->contentsRect();
-        layout.alignment = static_cast<int>(label->alignment());
-    }
-    return layout;
-}
-
-// Every pixel the caption's ink touches, however faintly, in the control's
-// coordinates, drawn at the control's own device pixel ratio.
-QList<QPoint> Ink(const QWidget* control, const Layout& layout) {
-    const int room = 2 * control->fontMetrics().height();
-    const qreal ratio = control->devicePixelRatioF();
-    QImage canvas((control->size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setFont(control->font());
-    painter.setPen(Qt::black);
-    painter.translate(room, room);
-    // Not clipped to the area, as the control's own drawing is: what falls
-    // outside it is what the control cuts off.
-    control->style()->drawItemText(&painter, layout.area, layout.alignment | Qt::TextDontClip, control->palette(), true,
-                                   layout.text);
-    painter.end();
-    QList<QPoint> ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            // A device pixel belongs to the pixel of the design its centre lies in.
-            if (canvas.pixel(x, y) != qRgb(255, 255, 255)) {
-                ink << QPoint(qFloor((x + 0.5) / ratio) - room, qFloor((y + 0.5) / ratio) - room);
-            }
-        }
-    }
-    return ink;
-}
-
-// What of the caption is not seen: outside the inner rectangle or under a
-// control stacked above this one; empty when all of it shows.
-QString Unseen(const QWidget* control) {
-    const Layout layout = LayoutOf(control);
-    if (layout.text.isEmpty()) return {};
-    QList<QRect> above;
-    const QObjectList& siblings = control->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(control)) + 1; i < siblings.size(); ++i) {
-        const auto* widget = qobject_cast<const QWidget*>(siblings.at(i));
-        if (widget != nullptr && !widget->isHidden() && !widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
-            above << widget->geometry().translated(-control->pos());
-        }
-    }
-    QRect outside, covered;
-    for (const QPoint& at : Ink(control, layout)) {
-        if (!layout.inner.contains(at)) outside |= QRect(at, QSize(1, 1));
-        for (const QRect& r : above) {
-            if (r.contains(at)) covered |= QRect(at, QSize(1, 1));
-        }
-    }
-    if (outside.isNull() && covered.isNull()) return {};
-    return QStringLiteral("%1 «%2» in %3 (%4 px): ink %5 outside %6, %7 covered")
-        .arg(control->objectName(), layout.text, QFontInfo(control->font()).family())
-        .arg(control->font().pixelSize())
-        .arg(Rect(outside), Rect(layout.inner), Rect(covered));
-}
-
-// The controls of a design table with a caption in one of the designed faces.
-QStringList Unseen(const QWidget& window, std::span<const toolkit::ControlRow> rows) {
-    QStringList unseen;
-    for (const toolkit::ControlRow& row : rows) {
-        using toolkit::ControlKind;
-        if (row.caption.empty() || row.font.face == toolkit::Face::Standard ||
-            (row.kind != ControlKind::PushButton && row.kind != ControlKind::Label &&
-             row.kind != ControlKind::OptionButton)) {
-            continue;
-        }
-        const auto* control = window.findChild<QWidget*>(toolkit::ControlName(row.name, row.index));
-        if (control == nullptr) {
-            unseen << toolkit::ControlName(row.name, row.index) + QStringLiteral(": not built");
-        } else if (const QString problem = Unseen(control); !problem.isEmpty()) {
-            unseen << window.objectName() + QLatin1Char(' ') + problem;
-        }
-    }
-    return unseen;
-}
-
-}  // namespace
 
 class CaptionsInFacesTest : public QObject {
     Q_OBJECT
@@ -184,9 +59,12 @@ void CaptionsInFacesTest::everyDesignedCaptionShowsWhole() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
+    const auto designedFace = [](const toolkit::ControlRow& row) { return row.font.face != toolkit::Face::Standard; };
     QStringList unseen;
-    unseen << Unseen(*form1, Form1Controls()) << Unseen(form5, Form5Controls()) << Unseen(form2, Form2Controls())
-           << Unseen(form4, Form4Controls());
+    unseen << test::CaptionsUnseen(*form1, Form1Controls(), designedFace)
+           << test::CaptionsUnseen(form5, Form5Controls(), designedFace)
+           << test::CaptionsUnseen(form2, Form2Controls(), designedFace)
+           << test::CaptionsUnseen(form4, Form4Controls(), designedFace);
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("\n"))));
 }
 

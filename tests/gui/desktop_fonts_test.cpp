@@ -31,6 +31,7 @@
 #include "colors/form5_design.h"
 #include "mainwindow/form1_design.h"
 #include "mainwindow/title_caption.h"
+#include "tests/gui/caption_ink.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/title_bar.h"
@@ -39,7 +40,7 @@ using namespace sorbel;
 
 namespace {
 
-QString Rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+using test::RectText;
 
 bool DesktopFontFromKdeglobals() { return qEnvironmentVariableIsSet("SORBEL_KDEGLOBALS_FONT"); }
 
@@ -65,80 +66,6 @@ bool UseDesktopFont(const QFont& font) {
     }
     QApplication::setFont(font);
     return true;
-}
-
-// A control's caption drawn as its style draws it (in the area the style
-// gives the text, aligned as the control aligns it) on a canvas with room all
-// round: empty where every pixel of ink lies inside the control's inner
-// rectangle (within its frame), else what is cut.
-QString CaptionCut(const QWidget* control) {
-    QString text;
-    QRect area;
-    QRect inner = control->rect();
-    int alignment = Qt::AlignCenter;
-    const QStyle* style = control->style();
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text = button->text();
-        area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-        inner = control->rect().adjusted(frame, frame, -frame, -frame);
-    } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
-        QStyleOptionButton styleOption;
-        styleOption.initFrom(option);
-        styleOption.text = text = option->text();
-        area = style->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
-        alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        inner.setLeft(area.left());
-    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        text = label->text();
-        inner = area = label->contentsRect();
-        alignment = static_cast<int>(label->alignment());
-    }
-    if (text.isEmpty()) return {};
-    // Drawn at the control's own device pixel ratio, as on its screen.
-    const int room = control->fontMetrics().height();
-    const qreal ratio = control->devicePixelRatioF();
-    QImage canvas((control->size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setFont(control->font());
-    painter.setPen(Qt::black);
-    painter.translate(room, room);
-    style->drawItemText(&painter, area, alignment | Qt::TextDontClip, control->palette(), true, text);
-    painter.end();
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qGray(canvas.pixel(x, y)) >= 192) continue;
-            const QPoint at = QPointF(x / ratio - room, y / ratio - room).toPoint();
-            ink |= QRect(at, QSize(1, 1));
-        }
-    }
-    if (inner.contains(ink)) return {};
-    return QStringLiteral("%1 «%2»: ink %3 outside %4").arg(control->objectName(), text, Rect(ink), Rect(inner));
-}
-
-// The controls of a design table that show a caption.
-QStringList CaptionsCut(const QWidget& window, std::span<const toolkit::ControlRow> rows) {
-    QStringList cut;
-    for (const toolkit::ControlRow& row : rows) {
-        using toolkit::ControlKind;
-        if (row.caption.empty() || (row.kind != ControlKind::PushButton && row.kind != ControlKind::Label &&
-                                    row.kind != ControlKind::OptionButton)) {
-            continue;
-        }
-        const QString name = toolkit::ControlName(row.name, row.index);
-        const auto* control = window.findChild<QWidget*>(name);
-        if (control == nullptr) {
-            cut << name + QStringLiteral(": not built");
-        } else if (const QString problem = CaptionCut(control); !problem.isEmpty()) {
-            cut << window.objectName() + QLatin1Char(' ') + problem;
-        }
-    }
-    return cut;
 }
 
 }  // namespace
@@ -229,7 +156,7 @@ void DesktopFontsTest::calendarShowsItsWholeMonth() {
             const QString where = QStringLiteral("row %1 column %2 «%3» at %4 in %5")
                                       .arg(row)
                                       .arg(column)
-                                      .arg(text, Rect(cell), Rect(shown));
+                                      .arg(text, RectText(cell), RectText(shown));
             QVERIFY2(shown.contains(cell), qPrintable(where));
             QVERIFY2(metrics.horizontalAdvance(text) <= cell.width() && metrics.height() <= cell.height(),
                      qPrintable(where));
@@ -249,7 +176,7 @@ void DesktopFontsTest::calendarShowsItsWholeMonth() {
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), text);
         const QString where = QStringLiteral("«%1» at %2, needs %3 wide")
-                                  .arg(text, Rect(button->geometry()))
+                                  .arg(text, RectText(button->geometry()))
                                   .arg(button->sizeHint().width());
         QVERIFY2(button->isVisible() && navigation->rect().contains(button->geometry()), qPrintable(where));
         QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(where));
@@ -305,9 +232,10 @@ void DesktopFontsTest::everyCaptionFits() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
+    const auto any = [](const toolkit::ControlRow&) { return true; };
     QStringList cut;
-    cut << CaptionsCut(*form1, Form1Controls()) << CaptionsCut(form5, Form5Controls())
-        << CaptionsCut(form2, Form2Controls()) << CaptionsCut(form4, Form4Controls());
+    cut << test::CaptionsUnseen(*form1, Form1Controls(), any) << test::CaptionsUnseen(form5, Form5Controls(), any)
+        << test::CaptionsUnseen(form2, Form2Controls(), any) << test::CaptionsUnseen(form4, Form4Controls(), any);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
 }
 
@@ -352,7 +280,7 @@ void DesktopFontsTest::menusShowEveryTitleAndItemWhole() {
     for (QAction* title : bar->actions()) {
         const QRect at = bar->actionGeometry(title);
         QVERIFY2(!at.isEmpty() && bar->rect().contains(at),
-                 qPrintable(QStringLiteral("«%1» at %2 on a bar %3 wide").arg(title->text(), Rect(at)).arg(bar->width())));
+                 qPrintable(QStringLiteral("«%1» at %2 on a bar %3 wide").arg(title->text(), RectText(at)).arg(bar->width())));
         QMenu* menu = title->menu();
         if (menu == nullptr) continue;
         menu->ensurePolished();
