@@ -9,7 +9,7 @@ namespace sorbel {
 // NaN they return is the one quiet NaN, std::numeric_limits<double>::quiet_NaN().
 // Each call leaves MPFR's exponent range and flags as it found them.
 
-// x to the power y: pow(-8, 3) is -8, pow(-8, 1/3.) NaN, pow(0, -1) +inf,
+// x to the power y: pow(-8, 3) is -512, pow(-8, 1/3.) NaN, pow(0, -1) +inf,
 // pow(x, 0) and pow(1, y) 1 even for a NaN.
 double CorrectPow(double x, double y);
 

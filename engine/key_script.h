@@ -21,7 +21,8 @@ bool ApplyKeyToken(Calculator& calculator, std::string_view token);
 // name their keys.
 const std::vector<std::string>& AllKeyTokens();
 
-// Splits on white space.
+// Splits on white space: spaces, tabs, LF and CR, so that lines may end in
+// LF or CR LF.
 std::vector<std::string> SplitKeyTokens(std::string_view text);
 
 }  // namespace sorbel

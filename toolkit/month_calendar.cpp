@@ -108,8 +108,10 @@ void MonthCalendar::FitFont() {
 
 void MonthCalendar::DrawIn(const QFont& face) {
     setFont(face);
-    // The month and year are drawn bold in fonts of their own, set when the
-    // calendar was made, which a new font of the calendar does not reach.
+    // The month and year are drawn bold in fonts of their own. Qt 6.4 and 6.8
+    // set only the weight in them, so the calendar's size reaches them anyway;
+    // given here whole, they follow the days even where a style or another
+    // Qt sets more.
     QFont bold = face;
     bold.setBold(true);
     for (const char* name : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {

@@ -4,6 +4,7 @@
 //   --trace                         one JSON line after every key
 //   --each-line                     every line of standard input a calculation
 //                                   of its own, on a fresh calculator
+// Lines may end in LF or CR LF, wherever the keys come from.
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -71,6 +72,15 @@ bool AllKnown(const std::vector<std::string>& tokens, const std::string& where) 
     return true;
 }
 
+// An argument without the CR of a CR LF line end: a script that hands a
+// file's lines over as arguments (xargs, $(cat keys.txt)) leaves it on the
+// last word of each line. Standard input needs no such care: its CRs are
+// white space to SplitKeyTokens.
+std::string WithoutLineEnd(std::string argument) {
+    if (argument.ends_with('\r')) argument.pop_back();
+    return argument;
+}
+
 void Run(const std::vector<std::string>& tokens, bool trace) {
     sorbel::RecordedCalculator started;
     for (const std::string& token : tokens) {
@@ -88,11 +98,15 @@ int main(int argc, char** argv) {
     bool eachLine = false;
     std::vector<std::string> tokens;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        const std::string given = argv[i];
+        const std::string arg = WithoutLineEnd(given);
         if (arg == "--trace") {
             trace = true;
         } else if (arg == "--each-line") {
             eachLine = true;
+        } else if (arg.empty() && !given.empty()) {
+            // A line end alone: a shell makes the "\r" of a line that ends in
+            // "= \r\n" a word of its own (sorbel-keys $(cat keys.txt)).
         } else {
             tokens.push_back(arg);
         }
@@ -106,6 +120,7 @@ int main(int argc, char** argv) {
         // Every line is checked before any runs, as the keys of one calculation are.
         std::vector<std::vector<std::string>> lines;
         std::string line;
+        // A CR LF line keeps its CR after getline, which SplitKeyTokens drops.
         while (std::getline(std::cin, line)) {
             lines.push_back(sorbel::SplitKeyTokens(line));
             if (!AllKnown(lines.back(), " of line " + std::to_string(lines.size()))) return 2;

@@ -104,4 +104,57 @@ TEST(SorbelKeysCli, EachLineIsACalculationOfItsOwn) {
     EXPECT_EQ(bad.out, "sorbel-keys: unknown key \"x\" at position 2 of line 2\n");
 }
 
+// A key script written on Windows, or by any editor that writes CR LF, reads
+// as the same script with LF line ends, in every way the runner takes keys:
+// the same output, the same status, the same message for a wrong key.
+struct LineEndCase {
+    const char* name;
+    // Shell commands, KEYS standing for the runner.
+    const char* withCrLf;
+    const char* withLf;
+    int status;  // of both
+};
+
+void PrintTo(const LineEndCase& row, std::ostream* out) { *out << row.withCrLf; }
+
+class SorbelKeysCrLf : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(SorbelKeysCrLf, ReadsAsLf) {
+    const std::string runner(SORBEL_KEYS_PATH);
+    const auto run = [&runner](std::string command) {
+        for (std::size_t at = 0; (at = command.find("KEYS", at)) != std::string::npos; at += runner.size()) {
+            command.replace(at, 4, runner);
+        }
+        return RunShell(command + " 2>&1");
+    };
+    const RunResult lf = run(GetParam().withLf);
+    ASSERT_EQ(lf.status, GetParam().status) << lf.out;
+    ASSERT_FALSE(lf.out.empty());
+    const RunResult crLf = run(GetParam().withCrLf);
+    EXPECT_EQ(crLf.status, lf.status);
+    EXPECT_EQ(crLf.out, lf.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayKeysAreRead, SorbelKeysCrLf,
+    testing::Values(
+        LineEndCase{"StandardInput", "printf '1 2 +\\r\\n4 5 =\\r\\n' | KEYS", "printf '1 2 +\\n4 5 =\\n' | KEYS", 0},
+        LineEndCase{"StandardInputTraced", "printf '1 / 3\\r\\n=\\r\\n' | KEYS --trace",
+                    "printf '1 / 3\\n=\\n' | KEYS --trace", 0},
+        LineEndCase{"StandardInputWithoutItsLastLf", "printf '7 * 6 =\\r' | KEYS", "printf '7 * 6 =' | KEYS", 0},
+        LineEndCase{"EachLine", "printf '1 + 2 =\\r\\n\\r\\nhex A M1S\\r\\n' | KEYS --each-line",
+                    "printf '1 + 2 =\\n\\nhex A M1S\\n' | KEYS --each-line", 0},
+        LineEndCase{"EachLineTraced", "printf '2 ^ 1 0\\r\\n=\\r\\n' | KEYS --each-line --trace",
+                    "printf '2 ^ 1 0\\n=\\n' | KEYS --each-line --trace", 0},
+        LineEndCase{"EachLineWrongKey", "printf '1 +\\r\\n2 x\\r\\n' | KEYS --each-line",
+                    "printf '1 +\\n2 x\\n' | KEYS --each-line", 2},
+        // A file's lines handed over as arguments leave the CR on each line's
+        // last word, or as a word of its own after a blank.
+        LineEndCase{"ArgumentsFromXargs", "printf '1 2 +\\r\\n4 5 =\\r\\n' | xargs KEYS",
+                    "printf '1 2 +\\n4 5 =\\n' | xargs KEYS", 0},
+        LineEndCase{"ArgumentsFromTheShellsWords", "KEYS --trace $(printf '1 2 + \\r\\n4 5 =\\r\\n')",
+                    "KEYS --trace $(printf '1 2 + \\n4 5 =\\n')", 0},
+        LineEndCase{"ArgumentWrongKey", "KEYS 3 + \"$(printf 'x\\r')\" =", "KEYS 3 + x =", 2}),
+    [](const testing::TestParamInfo<LineEndCase>& row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Every window under the desktop fonts users meet: the calendar shows its
-// whole month inside its designed rectangle, every caption of every window
+// whole month inside its designed rectangle, also in large text, its heading
+// no larger than its days; every caption of every window
 // fits its control, and every title its bar. Each row sets the desktop's font as the
 // application font, which is where a desktop's font reaches the program.
 // Run as a desktop runs it, the font given by kdeglobals under
@@ -55,6 +56,13 @@ QList<QPair<QString, QFont>> DesktopFonts(const QFont& desktops) {
     fonts.append({QStringLiteral("Cantarell 11"), QFont(QStringLiteral("Cantarell"), 11)});
     fonts.append({QStringLiteral("Noto Sans 12"), QFont(QStringLiteral("Noto Sans"), 12)});
     return fonts;
+}
+
+// Large text, in which the calendar's month no longer fits its rectangle in the
+// desktop's size and is drawn smaller, heading and days alike.
+QList<QPair<QString, QFont>> LargeTextFonts() {
+    return {{QStringLiteral("Noto Sans 16"), QFont(QStringLiteral("Noto Sans"), 16)},
+            {QStringLiteral("Noto Sans 20"), QFont(QStringLiteral("Noto Sans"), 20)}};
 }
 
 // The font must be the one asked for, not fontconfig's stand-in for a
@@ -115,7 +123,7 @@ void DesktopFontsTest::calendarShowsItsWholeMonth_data() {
         QDate(2026, 5, 31),   // a Sunday, alone in the sixth week
         QDate(2026, 12, 18),  // a Friday
     };
-    for (const auto& [name, font] : DesktopFonts(desktops_)) {
+    for (const auto& [name, font] : DesktopFonts(desktops_) + LargeTextFonts()) {
         for (const QDate& date : dates) {
             QTest::newRow(qPrintable(name + QStringLiteral(", ") + date.toString(Qt::ISODate))) << font << date;
         }
@@ -123,8 +131,8 @@ void DesktopFontsTest::calendarShowsItsWholeMonth_data() {
 }
 
 // Every day name and every cell of all six weeks lies inside the grid's view
-// and holds its text; the navigation line shows month and year whole; today
-// is selected and in view.
+// and holds its text; the navigation line shows month and year whole, in no
+// larger a size than the days; today is selected and in view.
 void DesktopFontsTest::calendarShowsItsWholeMonth() {
     QFETCH(QFont, desktop);
     QFETCH(QDate, today);
@@ -180,6 +188,13 @@ void DesktopFontsTest::calendarShowsItsWholeMonth() {
                                   .arg(button->sizeHint().width());
         QVERIFY2(button->isVisible() && navigation->rect().contains(button->geometry()), qPrintable(where));
         QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(where));
+        // Refitted with the days: a heading left in the desktop's size towers
+        // over them, and at large sizes pushes the last week out of view.
+        QVERIFY2(QFontInfo(button->font()).pixelSize() <= QFontInfo(view->font()).pixelSize(),
+                 qPrintable(QStringLiteral("«%1» drawn at %2 px over days at %3 px")
+                                .arg(text)
+                                .arg(QFontInfo(button->font()).pixelSize())
+                                .arg(QFontInfo(view->font()).pixelSize())));
     }
 
     QCOMPARE(calendar->selectedDate(), today);

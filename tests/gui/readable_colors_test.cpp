@@ -3,7 +3,8 @@
 // from the pixels drawn: every key, label and option button whose text or
 // ground comes from the desktop reads at 4.5:1, and so does every window's
 // own title bar (its buttons at 3:1), an inactive one's title dimmer but at
-// 3:1. Every control keeps the colours the
+// 3:1, as the screen shows it once the window has gained or lost the
+// keyboard. Every control keeps the colours the
 // design and the desktop give it unless its text read below 4.5:1, so under
 // the light scheme the designs were made on the windows look as designed; the
 // colours the user chose are drawn as they are under any scheme.
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -218,6 +221,10 @@ void ReadableColorsTest::titleBarsRead_data() {
 
 // The program draws its own title bars on Wayland alone; its colours come
 // from the window's, so a bar put on each window here draws as it would there.
+// Measured on screen as the user sees it when the window has just gained or
+// lost the keyboard: the bar is painted in the other state first, and what
+// the screen shows after the change is taken from it, not drawn afresh, so a
+// bar that is not repainted shows its old brightness.
 void ReadableColorsTest::titleBarsRead() {
     QFETCH(QString, window);
     QFETCH(bool, active);
@@ -227,40 +234,74 @@ void ReadableColorsTest::titleBarsRead() {
                                              : window == QLatin1String("Form5") ? toolkit::TitleBar::Maximise
                                                                                 : toolkit::TitleBar::Buttons();
     toolkit::TitleBar bar(form, asked | toolkit::TitleBar::Close);
-    // Another window takes the focus from the main window, which stays shown.
+    bar.show();
+    // The clock repaints the main window's title every second, whoever has
+    // the keyboard: stopped, so only the change of the keyboard may.
+    form1_->Timer1()->stop();
+    const auto restore = qScopeGuard([this] {
+        for (const auto& owned : owned_) owned->hide();
+        form1_->Timer1()->start();
+    });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // Another window, far from the bar, takes the keyboard from the window,
+    // which stays shown.
     QWidget focusTaker;
+    const QRect screen = form->screen()->geometry();
+    focusTaker.setGeometry(screen.right() - 160, screen.bottom() - 120, 120, 60);
     const auto activate = [](QWidget* shown) {
         shown->show();
-        // Asked again until the window manager gives it the focus.
+        // Asked again until the window manager gives it the keyboard.
         return QTest::qWaitFor([shown] {
             if (!shown->isActiveWindow()) shown->activateWindow();
             return shown->isActiveWindow();
         });
     };
-    if (active) {
-        QVERIFY(activate(form));
-    } else if (form == form1_.get()) {
-        QVERIFY(activate(&focusTaker));
-    } else {
-        form->hide();
-    }
-    QCOMPARE(form->isActiveWindow(), active);
-    const QImage image = bar.grab().toImage();
+    const auto onScreen = [&bar] {
+        const QPoint at = bar.mapToGlobal(QPoint(0, 0));
+        return bar.screen()->grabWindow(0, at.x(), at.y(), bar.width(), bar.height()).toImage();
+    };
 
-    // Active, the title reads at 4.5:1; inactive, it is visibly dimmer than
-    // the active one and still reads at 3:1.
-    const Contrast title = Measure(image, bar.TitleRect());
+    // Active, the title reads at 4.5:1 in its full colour; inactive, it is
+    // visibly dimmer and still reads at 3:1.
     const toolkit::TitleBarColors colors = toolkit::TitleBarColorsFor(form->palette());
     const double activeRatio = ContrastRatio(colors.title, colors.ground);
-    const QString seen = QStringLiteral("title %1 on %2: %3:1, active %4:1")
-                             .arg(title.text.name(), title.ground.name())
-                             .arg(title.ratio, 0, 'f', 2)
-                             .arg(activeRatio, 0, 'f', 2);
-    if (active) {
-        QVERIFY2(title.ratio >= toolkit::kTextContrast, qPrintable(seen));
-    } else {
-        QVERIFY2(title.ratio >= toolkit::kGlyphContrast && title.ratio * 1.2 <= activeRatio, qPrintable(seen));
-    }
+    const auto looksActive = [&](const Contrast& title) {
+        return title.ratio >= toolkit::kTextContrast && title.ratio * 1.1 >= activeRatio;
+    };
+    const auto looksInactive = [&](const Contrast& title) {
+        return title.ratio >= toolkit::kGlyphContrast && title.ratio * 1.2 <= activeRatio;
+    };
+    const auto seen = [&](const Contrast& title) {
+        return QStringLiteral("title %1 on %2: %3:1, active %4:1")
+            .arg(title.text.name(), title.ground.name())
+            .arg(title.ratio, 0, 'f', 2)
+            .arg(activeRatio, 0, 'f', 2);
+    };
+
+    // The screen's picture of the bar once it shows the look asked for, or
+    // after a while in which it did not.
+    QImage image;
+    Contrast title;
+    const auto waitForLook = [&](bool activeLook) {
+        (void)QTest::qWaitFor([&] {
+            image = onScreen();
+            title = Measure(image, bar.TitleRect());
+            return activeLook ? looksActive(title) : looksInactive(title);
+        }, 2000);
+        return activeLook ? looksActive(title) : looksInactive(title);
+    };
+
+    // First in the other state, painted so.
+    QVERIFY(activate(active ? &focusTaker : form));
+    QVERIFY(!bar.rect().translated(bar.mapToGlobal(QPoint(0, 0))).intersects(focusTaker.frameGeometry()));
+    bar.repaint();
+    QVERIFY2(waitForLook(!active), qPrintable(QStringLiteral("before the change, ") + seen(title)));
+
+    // Then the window gains or loses the keyboard.
+    QVERIFY(activate(active ? form : &focusTaker));
+    QCOMPARE(form->isActiveWindow(), active);
+    QVERIFY2(waitForLook(active), qPrintable(seen(title)));
     const QList<QToolButton*> buttons = bar.findChildren<QToolButton*>();
     QCOMPARE(buttons.size(), window == QLatin1String("Form1") || window == QLatin1String("Form5") ? 2 : 1);
     for (const QToolButton* button : buttons) {
@@ -270,7 +311,6 @@ void ReadableColorsTest::titleBarsRead() {
                                 .arg(button->objectName(), glyph.text.name(), glyph.ground.name())
                                 .arg(glyph.ratio, 0, 'f', 2)));
     }
-    for (const auto& owned : owned_) owned->hide();
 }
 
 // Every control keeps the colours it was given, the design's or the

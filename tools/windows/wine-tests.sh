@@ -79,6 +79,22 @@ if want keys; then
     fail "sorbel-keys.exe differs from the Linux sorbel-keys (seed $seed): the sequences and both outputs are in keys-mismatch/ of the output folder"
   fi
   echo "$(wc -l <"$work/sequences") sequences (seed $seed), $(wc -l <"$work/linux.jsonl") lines: the same bytes"
+  # Written with CR LF, as a key script made on Windows is, the sequences read
+  # as they do with LF, on both systems; so do a CR LF file's words handed
+  # over as arguments, the CR on a line's last key or a word of its own.
+  sed 's/$/\r/' "$work/sequences" >"$work/sequences-crlf"
+  /out/linux/tools/sorbel-keys --each-line --trace <"$work/sequences-crlf" >"$work/linux-crlf.jsonl"
+  "$run" "$build/tools/sorbel-keys.exe" --each-line --trace <"$work/sequences-crlf" >"$work/windows-crlf.jsonl"
+  /out/linux/tools/sorbel-keys --trace 1 2 + 4 5 = >"$work/linux-words.jsonl"
+  /out/linux/tools/sorbel-keys --trace $(printf '1 2 + \r\n4 5 =\r\n') >"$work/linux-words-crlf.jsonl"
+  "$run" "$build/tools/sorbel-keys.exe" --trace $(printf '1 2 + \r\n4 5 =\r\n') >"$work/windows-words-crlf.jsonl"
+  for pair in linux:linux-crlf linux:windows-crlf linux-words:linux-words-crlf linux-words:windows-words-crlf; do
+    if ! cmp -s "$work/${pair%%:*}.jsonl" "$work/${pair#*:}.jsonl"; then
+      diff "$work/${pair%%:*}.jsonl" "$work/${pair#*:}.jsonl" | head -6 >&2
+      fail "sorbel-keys read CR LF keys otherwise than LF ones (${pair#*:} against ${pair%%:*})"
+    fi
+  done
+  echo "the same with CR LF line ends, on standard input and as arguments"
 fi
 
 if want colours; then
