@@ -177,11 +177,11 @@ void TitleBar::paintEvent(QPaintEvent*) {
     const bool active = window_->isActiveWindow();
     painter.setPen(active ? colors_.title : colors_.inactiveTitle);
     paintedTitle_ = window_->windowTitle();
-    // Squeezed in the middle if ever it must be, so both the name and the
-    // end of the title, where the clock is, stay readable.
-    const QRect area = TitleRect();
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(paintedTitle_, Qt::ElideMiddle, area.width()));
+    painter.drawText(TitleRect(), Qt::AlignLeft | Qt::AlignVCenter, ShownTitle());
+}
+
+QString TitleBar::ShownTitle() const {
+    return fontMetrics().elidedText(window_->windowTitle(), Qt::ElideMiddle, TitleRect().width());
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

@@ -96,6 +96,8 @@ private slots:
     void everyTitleFits_data() { FontRows(); }
     void everyTitleFits();
     void menusShowEveryTitleAndItemWhole();
+    void aLongTitleKeepsItsClockWhole_data();
+    void aLongTitleKeepsItsClockWhole();
 
 private:
     // One row for each font of the table.
@@ -279,6 +281,25 @@ void DesktopFontsTest::everyTitleFits() {
                                 .arg(needs)
                                 .arg(bar.TitleRect().width())));
     }
+}
+
+void DesktopFontsTest::aLongTitleKeepsItsClockWhole_data() {
+    QTest::addColumn<QFont>("desktop");
+    for (const auto& [name, font] : LargeTextFonts()) QTest::newRow(qPrintable(name)) << font;
+}
+
+// In large text the main window's title no longer fits its bar: it is
+// squeezed in the middle, the name still at its start and the clock whole at
+// its end.
+void DesktopFontsTest::aLongTitleKeepsItsClockWhole() {
+    QFETCH(QFont, desktop);
+    QVERIFY(UseDesktopFont(desktop));
+    Form1 form1(Form1::Options{{}, std::nullopt});
+    form1.setWindowTitle(ClockCaption(QStringLiteral("Version 0.9"), QTime(23, 59, 58)));
+    const toolkit::TitleBar bar(&form1, toolkit::TitleBar::Minimise | toolkit::TitleBar::Close);
+    const QString shown = bar.ShownTitle();
+    QVERIFY2(shown.startsWith(QStringLiteral("Sorbel")) && shown.endsWith(QStringLiteral(" 23:59:58")), qPrintable(shown));
+    QVERIFY(bar.fontMetrics().horizontalAdvance(shown) <= bar.TitleRect().width());
 }
 
 // With the desktop's font as a Plasma desktop sets it in kdeglobals, which
