@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace sorbel::toolkit {
 namespace {
@@ -47,6 +51,38 @@ QRectF TextArea(const QWidget* control, int* flags) {
     return {};
 }
 
+// The ink of `text` in the control's font, laid out in `area` with `flags`:
+// where its advance box goes, then its glyphs' outlines from there. A face
+// without an italic or bold of its own is slanted or thickened as it is
+// drawn; Windows' font engine leaves that out of the glyphs' bounds but not
+// out of their outlines, so both count.
+QRectF InkIn(const QWidget* control, const QString& text, const QRectF& area, int flags) {
+    const QFont& font = control->font();
+    const QFontMetricsF metrics(font);
+    const QRectF box = metrics.boundingRect(area, flags | Qt::TextSingleLine, text);
+    QPainterPath outlines;
+    outlines.addText(0, 0, font, text);
+    const QRectF glyphs = metrics.tightBoundingRect(text) | outlines.boundingRect();
+    return glyphs.translated(box.left(), box.top() + metrics.ascent());
+}
+
+// Whether `ink` shows inside `room`, both in the control's coordinates, as
+// it is drawn on the device: every device pixel the ink touches (its
+// smoothing too) lies in the room with its centre. At a fractional device
+// pixel ratio a pixel of the design's edge shares a device pixel with the
+// next, which a glyph may touch.
+bool ShowsInside(const QWidget* control, const QRectF& ink, const QRectF& room) {
+    const qreal ratio = control->devicePixelRatioF();
+    const QPointF at = control->mapTo(control->window(), QPoint(0, 0));
+    const auto inside = [ratio](qreal inkFrom, qreal inkTo, qreal roomFrom, qreal roomTo, qreal offset) {
+        const qreal first = std::floor((inkFrom + offset) * ratio);
+        const qreal last = std::ceil((inkTo + offset) * ratio) - 1;
+        return (first + 0.5) / ratio - offset >= roomFrom && (last + 0.5) / ratio - offset < roomTo;
+    };
+    return inside(ink.left(), ink.right(), room.left(), room.right(), at.x()) &&
+           inside(ink.top(), ink.bottom(), room.top(), room.bottom(), at.y());
+}
+
 }  // namespace
 
 QRectF CaptionInk(const QWidget* control) {
@@ -54,10 +90,23 @@ QRectF CaptionInk(const QWidget* control) {
     if (text.isEmpty()) return {};
     int flags = 0;
     const QRectF area = TextArea(control, &flags);
-    const QFontMetricsF metrics(control->font());
-    // Where the text's advance box goes, then its ink from there.
-    const QRectF box = metrics.boundingRect(area, flags | Qt::TextSingleLine, text);
-    return metrics.tightBoundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+    return InkIn(control, text, area, flags);
+}
+
+QSize SizeForCaption(const QLabel* label, QSize hint) {
+    if (label->text().isEmpty()) return hint;
+    const int border = label->frameWidth();
+    const QMargins frame = label->contentsMargins() + QMargins(border, border, border, border);
+    const int flags = static_cast<int>(label->alignment());
+    // A pixel wider or higher at a time, where the ink passes that side.
+    for (int more = 0; more < 16; ++more) {
+        const QRectF contents(QPointF(frame.left(), frame.top()), hint.shrunkBy(frame));
+        const QRectF ink = InkIn(label, label->text(), contents, flags);
+        if (ShowsInside(label, ink, contents)) break;
+        hint += QSize(ink.right() > contents.right() || ink.left() < contents.left() ? 1 : 0,
+                      ink.bottom() > contents.bottom() || ink.top() < contents.top() ? 1 : 0);
+    }
+    return hint;
 }
 
 QRect CaptionRoom(const QWidget* control) {
@@ -99,7 +148,7 @@ QRect CaptionRoom(const QWidget* control) {
 void FitCaption(QWidget* control) {
     const QRectF room = CaptionRoom(control);
     QFont font = control->font();
-    while (!room.contains(CaptionInk(control)) && font.pixelSize() > kSmallestPixels) {
+    while (!ShowsInside(control, CaptionInk(control), room) && font.pixelSize() > kSmallestPixels) {
         font.setPixelSize(font.pixelSize() - 1);
         control->setFont(font);
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
+class QLabel;
 class QWidget;
 
 namespace sorbel::toolkit {
@@ -11,6 +13,11 @@ namespace sorbel::toolkit {
 // from the font's own glyph outlines (an italic's overhang and a synthetic
 // bold included); empty for a control without a caption.
 QRectF CaptionInk(const QWidget* control);
+
+// `hint`, the size Qt gives a label for its caption, grown where the
+// caption's ink passes it (an italic leans out past its advance): what a
+// label that sizes itself to its caption needs.
+QSize SizeForCaption(const QLabel* label, QSize hint);
 
 // Where a control's caption may put ink: inside its border, and not where a
 // control stacked above it covers it.

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "toolkit/caption_fit.h"
+
 namespace sorbel::toolkit {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -10,6 +12,8 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     // top-aligned text; the designs place captions against the border.
     setIndent(0);
 }
+
+QSize Label::sizeHint() const { return SizeForCaption(this, QLabel::sizeHint()); }
 
 void Label::SetCaption(const QString& text) {
     setText(text);

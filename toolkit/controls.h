@@ -20,6 +20,9 @@ public:
     void SetAutoSize(bool on) { autoSize_ = on; }
     void SetCaption(const QString& text);
 
+    // Room for the caption's ink, where that is more than its advance.
+    QSize sizeHint() const override;
+
 signals:
     void Clicked();
 

@@ -133,6 +133,7 @@ private slots:
             const QImage image = Rendered(ratio);
             toolkit::SetForeColor(widget, designed);
             const qreal drawnAt = image.devicePixelRatio();
+            if (ratio == 0 && &line == &lines.front()) qInfo("grabbed at the screen's ratio, %.2f", drawnAt);
             const QString fault = Check(image, drawnAt, line);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 at %2: %3").arg(line.name).arg(drawnAt).arg(fault)));
         }

@@ -1,17 +1,16 @@
 // Every window opens on screen: at its designed place where its whole frame
 // fits in the screen less a taskbar, else moved the least that makes it fit,
 // and where it cannot fit at all with its top left corner (the title bar) in
-// reach. Run by x11_session.sh on an X server of its own with openbox; the
-// screen's size and scale come from the test's environment, and the test
-// puts a taskbar of its own along the bottom edge (a dock window reserving a
-// strut, as desktop panels do).
+// reach. The screen's size and scale come from the test's environment; the
+// test puts a taskbar along its bottom edge (tests/gui/taskbar.h). On Linux
+// x11_session.sh runs it on an X server of its own with openbox.
 #include <QAbstractButton>
-#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
 
 #include "tests/gui/program_test_support.h"
+#include "tests/gui/taskbar.h"
 #include "tests/gui/wait_until.h"
 #include "toolkit/units.h"
 
@@ -23,13 +22,6 @@ namespace {
 
 constexpr int kPatienceMs = 5000;
 constexpr int kTaskbarPixels = 48;  // device pixels, as a Windows or KDE taskbar
-
-bool Run(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    return process.waitForFinished(kPatienceMs) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
 
 QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -70,43 +62,27 @@ QString Misplaced(const QWidget* window, QPoint designed) {
 
 }  // namespace
 
-class WindowsOnScreenX11Test : public QObject {
+class WindowsOnScreenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> taskbar_;
+    std::unique_ptr<sorbel::test::Taskbar> taskbar_;
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { taskbar_.reset(); }
     void everyWindowOpensOnScreen_data();
     void everyWindowOpensOnScreen();
 };
 
-void WindowsOnScreenX11Test::initTestCase() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run by x11_session.sh");
-    // A taskbar: a dock window across the bottom edge that reserves its
-    // height, which the window manager takes off the screen's work area.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const int height = qCeil(kTaskbarPixels / ratio);
-    taskbar_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    taskbar_->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
-    taskbar_->setGeometry(screen.x(), screen.bottom() + 1 - height, screen.width(), height);
-    taskbar_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(taskbar_.get()));
-    const int devicePixels = qRound(height * ratio);
-    const int width = qRound(screen.width() * ratio);
-    // left, right, top, bottom, then each side's start and end
-    QVERIFY(Run(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(taskbar_->winId()), QStringLiteral("-f"),
-                 QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"), QStringLiteral("-set"),
-                 QStringLiteral("_NET_WM_STRUT_PARTIAL"),
-                 QStringLiteral("0,0,0,%1,0,0,0,0,0,0,0,%2").arg(devicePixels).arg(width - 1)}));
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(Available().height() < screen.height(), kPatienceMs);
-    qInfo("screen %dx%d at %.2f, area %dx%d", screen.width(), screen.height(), ratio, Available().width(),
-          Available().height());
+void WindowsOnScreenTest::initTestCase() {
+    taskbar_ = std::make_unique<sorbel::test::Taskbar>(kTaskbarPixels);
+    if (!taskbar_->Fault().isEmpty()) QFAIL(qPrintable(taskbar_->Fault()));
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    qInfo("screen %dx%d at %.2f, area %dx%d", primary->geometry().width(), primary->geometry().height(),
+          primary->devicePixelRatio(), Available().width(), Available().height());
 }
 
-void WindowsOnScreenX11Test::everyWindowOpensOnScreen_data() {
+void WindowsOnScreenTest::everyWindowOpensOnScreen_data() {
     QTest::addColumn<QString>("command");  // the menu command that opens it; none: the main window
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("left");  // the designed position, in twips
@@ -117,7 +93,7 @@ void WindowsOnScreenX11Test::everyWindowOpensOnScreen_data() {
     QTest::newRow("colours") << "Color" << "Form5" << 1488 << 2580;
 }
 
-void WindowsOnScreenX11Test::everyWindowOpensOnScreen() {
+void WindowsOnScreenTest::everyWindowOpensOnScreen() {
     QFETCH(QString, command);
     QFETCH(QString, window);
     QFETCH(int, left);
@@ -147,5 +123,5 @@ void WindowsOnScreenX11Test::everyWindowOpensOnScreen() {
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 }
 
-SORBEL_GUI_TEST_MAIN(WindowsOnScreenX11Test)
-#include "windows_on_screen_x11_test.moc"
+SORBEL_GUI_TEST_MAIN(WindowsOnScreenTest)
+#include "windows_on_screen_test.moc"
