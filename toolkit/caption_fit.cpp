@@ -148,9 +148,16 @@ QRect CaptionRoom(const QWidget* control) {
 void FitCaption(QWidget* control) {
     const QRectF room = CaptionRoom(control);
     QFont font = control->font();
-    while (!ShowsInside(control, CaptionInk(control), room) && font.pixelSize() > kSmallestPixels) {
-        font.setPixelSize(font.pixelSize() - 1);
+    QRectF ink = CaptionInk(control);
+    while (!ShowsInside(control, ink, room) && font.pixelSize() > kSmallestPixels) {
+        // Ink wider or taller than the room shrinks with the size: straight
+        // to the size where it would be no more than the room, then a pixel
+        // at a time; each size tried costs a font of its own.
+        const qreal shrink = std::min({1.0, room.width() / ink.width(), room.height() / ink.height()});
+        const int smaller = static_cast<int>(std::floor(font.pixelSize() * shrink));
+        font.setPixelSize(std::clamp(smaller, kSmallestPixels, font.pixelSize() - 1));
         control->setFont(font);
+        ink = CaptionInk(control);
     }
 }
 
