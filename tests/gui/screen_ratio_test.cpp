@@ -1,20 +1,19 @@
 // What a window draws for its device pixel ratio follows the ratio it is
-// painted at, not the one it was built at. Run on two offscreen screens, at
-// 1 and 1.5 (two_screens.json): a window built on the first and moved to the
-// second draws as one built there. On Wayland every window meets this once:
+// painted at, not the one it was built at. Run on two offscreen screens
+// (two_screens.json), at 1 and 1.5 (QT_SCREEN_SCALE_FACTORS): a window built
+// on the first and moved to the second draws as one built there. On Wayland every window meets this once:
 // it is built at the screen's whole ratio and learns its fractional scale
 // from the compositor only once it is shown.
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 
-#include "colors/form5.h"
+#include "colors/form1_picture.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/wait_until.h"
 #include "toolkit/picture.h"
 #include "toolkit/title_bar.h"
 
-using sorbel::Form1;
 using sorbel::toolkit::Picture;
 using sorbel::toolkit::TitleBar;
 
@@ -47,11 +46,11 @@ class ScreenRatioTest : public QObject {
 private slots:
     void initTestCase();
     void titleBarGlyphs();
-    void colourWindowPicture();
+    void smoothPicture();
 };
 
 void ScreenRatioTest::initTestCase() {
-    QVERIFY2(Whole() != nullptr && Fractional() != nullptr, "screens at 1 and 1.5 (two_screens.json)");
+    QVERIFY2(Whole() != nullptr && Fractional() != nullptr, "screens at 1 and 1.5 (two_screens.json, QT_SCREEN_SCALE_FACTORS)");
 }
 
 // Each button's glyph, the style's symbol in the bar's colour, as a bar built
@@ -82,25 +81,27 @@ void ScreenRatioTest::titleBarGlyphs() {
     }
 }
 
-// The picture of the calculator, blended to the pixels it lands on, as a
-// picture made on the fractional screen shows it.
-void ScreenRatioTest::colourWindowPicture() {
-    Form1 form1;
-    sorbel::ColorTable table;
-    sorbel::Form5 moved(form1, table, sorbel::ColorSettingsOptions{});
-    moved.setAttribute(Qt::WA_DeleteOnClose, false);
+// A picture blended to the pixels it lands on, as the colour window shows the
+// calculator, as a picture made on the fractional screen shows it.
+void ScreenRatioTest::smoothPicture() {
+    const QImage calculator = sorbel::Form1Picture();
+    const auto shown = [&](QWidget& window) {
+        auto* picture = new Picture(&window);
+        picture->SetImage(calculator, sorbel::toolkit::Stretch::Smooth);
+        picture->setGeometry(10, 10, 281, 225);  // the colour window's Image1 at 96 dpi
+        return picture;
+    };
+    QWidget moved;
+    moved.move(Whole()->geometry().topLeft() + QPoint(40, 40));
+    Picture* picture = shown(moved);
     moved.show();
     QVERIFY(QTest::qWaitForWindowExposed(&moved));
     QCOMPARE(moved.devicePixelRatioF(), 1.0);
     QVERIFY(MovedToFractional(moved));
-    auto* picture = moved.findChild<Picture*>(QStringLiteral("Image1"));
-    QVERIFY(picture != nullptr);
 
     QWidget born;
     born.move(Fractional()->geometry().topLeft() + QPoint(40, 40));
-    auto* made = new Picture(&born);
-    made->SetImage(picture->Image(), sorbel::toolkit::Stretch::Smooth);
-    made->resize(picture->size());
+    Picture* made = shown(born);
     QVERIFY(MovedToFractional(born));
     const QImage shot = Shot(picture);
     QCOMPARE(shot.devicePixelRatio(), 1.5);
