@@ -27,9 +27,13 @@ protected:
             // Shown by the program: a new showing starts from the design.
             Place(designed_);
             WatchFirstExpose();
-        } else if (watched == handle_ && event->type() == QEvent::Expose && waitingForFrame_ && window_->isVisible()) {
-            // Now the window system has framed it, its frame is known.
-            waitingForFrame_ = false;
+        } else if (waitingForFrame_ && window_->isVisible() &&
+                   ((watched == handle_ && event->type() == QEvent::Expose) ||
+                    (watched == window_ && event->type() == QEvent::Move))) {
+            // Placed again as the window system frames it (on X11 the window
+            // manager does so as it maps the window, and moves it by the
+            // frame), until the frame is known.
+            if (window_->frameGeometry().size() != window_->size()) waitingForFrame_ = false;
             Place(designed_);
         }
         return false;
