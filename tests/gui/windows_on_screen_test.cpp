@@ -20,13 +20,17 @@ using sorbel::test::Program;
 
 namespace {
 
-constexpr int kPatienceMs = 5000;
+// As long as a window manager under a heavily loaded test run may take.
+constexpr int kPatienceMs = 20000;
 constexpr int kTaskbarPixels = 48;  // device pixels, as a Windows or KDE taskbar
 
 QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // Framed by the window manager: the frame is larger than the window.
-bool Framed(const QWidget* window) { return window->frameGeometry().height() > window->height(); }
+// As the window system has it: QWidget::frameGeometry() keeps its margins from
+// whenever they were first asked.
+QRect FrameOf(const QWidget* window) { return window->windowHandle()->frameGeometry(); }
+bool Framed(const QWidget* window) { return FrameOf(window).height() > window->height(); }
 
 // At a fractional scale the window system places the frame in device pixels:
 // a pixel of the design may come out one off.
@@ -40,7 +44,7 @@ bool Near(int a, int b) { return std::abs(a - b) <= Slack(); }
 // The frame's place at `designed` with the size it has: inside the area, or
 // moved the least from there, or against the top and left edges.
 QString Misplaced(const QWidget* window, QPoint designed) {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = FrameOf(window);
     const QRect area = Available();
     const auto describe = [&] {
         return QStringLiteral("%1: frame %2,%3 %4x%5, designed at %6,%7, area %8,%9 %10x%11")
