@@ -96,9 +96,6 @@ QPoint PlaceInside(QRect frame, QRect area) {
             PlaceAlong(frame.top(), frame.height(), area.top(), area.height())};
 }
 
-void KeepOnScreen(QWidget* window) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-    new OnScreen(window);
-}
+void KeepOnScreen(QWidget* window) { new OnScreen(window); }
 
 }  // namespace sorbel::toolkit

@@ -17,8 +17,9 @@ QPoint PlaceInside(QRect frame, QRect area);
 // Each time the program shows `window`, places its frame at the position it
 // has now (its designed one) by PlaceInside, on the screen that position is
 // on. Where the frame's size is known only once the window system has framed
-// it (X11), the frame is placed again as that happens. A window the desktop
-// places by itself (Wayland) is left to it.
+// it (X11), the frame is placed again as that happens. Where the desktop
+// places windows itself (Wayland) the program cannot place them at all:
+// the window frames (window_frame.h) ask for this elsewhere only.
 void KeepOnScreen(QWidget* window);
 
 }  // namespace sorbel::toolkit

@@ -165,7 +165,6 @@ bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLat
 
 void FrameMainWindow(QWidget* window, QSize size) {
     new StateRefusal(window, Qt::WindowMaximized | Qt::WindowFullScreen);
-    KeepOnScreen(window);
     // Wider than designed where a large desktop font needs it for every menu
     // title, which would otherwise go behind the menu bar's "»".
     if (const auto* main = qobject_cast<QMainWindow*>(window); main != nullptr && main->menuWidget() != nullptr) {
@@ -173,6 +172,7 @@ void FrameMainWindow(QWidget* window, QSize size) {
     }
     if (!DrawsOwnTitleBar()) {
         window->setFixedSize(size);
+        KeepOnScreen(window);
         return;
     }
     const int bar = DrawOwnTitleBar(window, TitleBar::Minimise | TitleBar::Close);
@@ -189,8 +189,10 @@ void FrameModalWindow(QWidget* window, ModalFrame frame) {
     // Full screen is no state for any of them; maximised only for a sizable one.
     new StateRefusal(window, sizable ? Qt::WindowStates(Qt::WindowFullScreen)
                                      : Qt::WindowMaximized | Qt::WindowFullScreen);
-    KeepOnScreen(window);
-    if (!DrawsOwnTitleBar()) return;
+    if (!DrawsOwnTitleBar()) {
+        KeepOnScreen(window);
+        return;
+    }
     const QList<QWidget*> designed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const QSize size = window->size();
     const int bar = DrawOwnTitleBar(window, sizable ? TitleBar::Maximise | TitleBar::Close : TitleBar::Close);
