@@ -1,7 +1,6 @@
 #include "accessory/tool_window.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
@@ -43,13 +42,10 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // No button is the default button either; Enter presses the button
-        // that has the focus, as Space does, and nothing else.
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->hasFocus()) {
-            button->click();
-        } else {
-            event->ignore();
-        }
+        // No button is the default button either: a focused button has
+        // pressed itself already (toolkit::PushButton), and Enter on any
+        // other control presses nothing.
+        event->ignore();
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -91,7 +91,8 @@ QImage Form1Picture() {
     // The grabs are at the screen's device pixel ratio; the picture is laid
     // out, and they are drawn, in device-independent pixels.
     const int menuTop = origin.y() - qRound(menu.deviceIndependentSize().height());
-    DrawTitleBar(painter, QRect(origin.x(), origin.x(), kPictureSize.width() - 2 * origin.x(), menuTop - origin.x()));
+    // Over the client area's width, as wide as the menu bar below it.
+    DrawTitleBar(painter, QRect(origin.x(), origin.x(), client.deviceIndependentSize().toSize().width(), menuTop - origin.x()));
     painter.drawImage(QPoint(origin.x(), menuTop), menu);
     painter.drawImage(origin, client);
     painter.end();

@@ -25,15 +25,6 @@ QColor CurrentColor(const QWidget* control, bool fore) {
     return control->palette().color(toolkit::PaintRole(control, fore));
 }
 
-// The picture is scaled here, smoothly, to the control's own pixels: the
-// control would repeat pixels, which suits icons rather than screenshots.
-QImage StretchedPicture(const QWidget& control) {
-    const qreal ratio = control.devicePixelRatioF();
-    QImage picture = Form1Picture().scaled(control.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-}
-
 // What each swatch stands for. A pair's element i picks the foreground (0) or
 // background (1) of its surface; `perElement` controls of the main window
 // follow the element too.
@@ -87,7 +78,10 @@ Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
     resize(area.size());
     toolkit::FrameModalWindow(this, toolkit::ModalFrame::Sizable);
 
-    if (auto* picture = controls_.Get<toolkit::Picture>(kPicture)) picture->SetImage(StretchedPicture(*picture));
+    // A picture of a screen: blended, not repeated pixels.
+    if (auto* picture = controls_.Get<toolkit::Picture>(kPicture)) {
+        picture->SetImage(Form1Picture(), toolkit::Stretch::Smooth);
+    }
     connect(controls_.Get<QAbstractButton>(kOkButton), &QAbstractButton::clicked, this, &QDialog::accept);
     RouteSwatches();
     NameSwatches();

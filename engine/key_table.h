@@ -19,7 +19,15 @@ enum KeyDown : unsigned {
     kNoKeyDown = 0,
     kBackspace = 1u << 0,
     kDelete = 1u << 1,
+    kSpace = 1u << 2,
+    kReturn = 1u << 3,
+    kEnter = 1u << 4,  // the numeric keypad's
 };
+
+// The keys with which a focused push button presses itself: the toolkit's
+// button does that, so the window routes none of them. Only "＝" ever has
+// the focus, so only its row may carry them.
+inline constexpr unsigned kPressesFocusedButton = kSpace | kReturn | kEnter;
 
 // One key of the calculator: everything that presses it and what it does.
 // Clicks, typing, the sorbel-keys runner, the captions the window shows, the
@@ -84,7 +92,8 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
     {"Command3",  2,          "×",          "",   "*",    kNoKeyDown,           {"*", "×"}, run::Operator},
     {"Command3",  3,          "÷",          "",   "/",    kNoKeyDown,           {"/", "÷"}, run::Operator},
     {"Command3",  4,          "X^Y",        "^",  "",     kNoKeyDown,           {"^"},      run::Operator},
-    {"Command2",  kNoIndex,   "＝",          "",   "=",    kNoKeyDown,           {"=", "＝"}, run::Equals},
+    // Also Space, Return and the keypad's Enter, as the focused button.
+    {"Command2",  kNoIndex,   "＝",          "",   "=",    kPressesFocusedButton, {"=", "＝"}, run::Equals},
     {"Command4",  kNoIndex,   "AC",         "",   "\x1b", kNoKeyDown,           {"AC"},     run::AllClear},
     // "CE", as a bare "C" is the digit.
     {"Command5",  kNoIndex,   "C",          "",   "",     kBackspace | kDelete, {"CE"},     run::ClearEntry},
@@ -108,6 +117,14 @@ inline constexpr auto kKeys = std::to_array<KeyRow>({
 });
 
 inline std::span<const KeyRow> KeyTable() { return kKeys; }
+
+consteval bool OnlyEqualsIsPressedAsFocused() {
+    for (const KeyRow& key : kKeys) {
+        if ((key.keyDown & kPressesFocusedButton) != 0 && key.control != kEqualsKey) return false;
+    }
+    return true;
+}
+static_assert(OnlyEqualsIsPressedAsFocused(), "only the focused key is pressed by Space, Return and Enter");
 
 // The caption a control of the window shows for its key; fails to compile
 // for a control with no key.

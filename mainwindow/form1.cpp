@@ -151,8 +151,24 @@ void Form1::RouteMenus() {
     toolkit::KeepModalWindowsInView(this);
 }
 
+namespace {
+
+unsigned KeyDownOf(int key) {
+    switch (key) {
+    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Delete: return kDelete;
+    case Qt::Key_Space: return kSpace;
+    case Qt::Key_Return: return kReturn;
+    case Qt::Key_Enter: return kEnter;
+    default: return kNoKeyDown;
+    }
+}
+
+}  // namespace
+
 void Form1::OnKeyDown(int key) {
-    const unsigned down = key == Qt::Key_Backspace ? kBackspace : key == Qt::Key_Delete ? kDelete : kNoKeyDown;
+    // Space, Return and Enter press "＝" as the focused button (toolkit::PushButton).
+    const unsigned down = KeyDownOf(key) & ~kPressesFocusedButton;
     if (down == kNoKeyDown) return;
     for (const KeyRow& row : KeyTable()) {
         if ((row.keyDown & down) != 0) PressKey(row);

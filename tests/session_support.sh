@@ -21,11 +21,12 @@ wait_for() {  # wait_for TENTHS CMD...: until CMD succeeds, polling every 0.1 s
 
 # start_x11 GIVE_UP: an X server of its own, Xvfb, with openbox on it, as on a
 # user's desktop; DISPLAY exported. GIVE_UP (fail or skip) is called with the
-# reason when either does not start.
+# reason when either does not start. The screen is SORBEL_X11_SCREEN
+# (WIDTHxHEIGHTxDEPTH, default 1280x1024x24).
 start_x11() {
   local give_up=$1 _
   # A free display, chosen by the server itself.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SORBEL_X11_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   wait_for 100 test -s "$work/display" || "$give_up" "Xvfb did not start: $(tail -1 "$work/xvfb.log")"
   DISPLAY=":$(head -1 "$work/display")"

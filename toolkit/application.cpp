@@ -3,12 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/program_style.h"
 
 namespace sorbel::toolkit {
 
@@ -36,7 +36,7 @@ void InitialiseToolkit() {
     // role names once, when it starts.
     InstallQtJapanese();
     InstallJapaneseSubstitutions();
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    if (QStyle* style = ProgramStyle()) QApplication::setStyle(style);
     QApplication::setWindowIcon(ProgramIcon());
     QAccessible::installFactory(&AccessibleFactory);
 }

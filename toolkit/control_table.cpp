@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <stdexcept>
 
+#include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
 #include "toolkit/line.h"
 #include "toolkit/long_line_box.h"
@@ -76,8 +77,7 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
     case ControlKind::MonthCalendar:
         return new MonthCalendar(parent);
     case ControlKind::Line:
-        // A line that falls from right to left rises from left to right.
-        return new Line(parent, (row.rect.width < 0) != (row.rect.height < 0));
+        return new Line(parent);
     }
     return nullptr;
 }
@@ -148,12 +148,15 @@ QColor StandardFore(ControlKind kind) {
     return {};
 }
 
-// A line's rectangle holds both end points, so a horizontal or vertical line
-// is still one pixel thick.
-QRect LinePixels(const TwipsRect& line, const Scale& scale) {
-    const QPoint from(scale.Pixels(line.left), scale.Pixels(line.top));
-    const QPoint to(scale.Pixels(line.left + line.width), scale.Pixels(line.top + line.height));
-    return QRect(from, to).normalized();
+// A line's row is its start point and the way to its end point.
+void Place(QWidget* widget, const ControlRow& row, const Scale& scale) {
+    const TwipsRect& r = row.rect;
+    if (auto* line = qobject_cast<Line*>(widget)) {
+        line->SetEnds(QPoint(scale.Pixels(r.left), scale.Pixels(r.top)),
+                      QPoint(scale.Pixels(r.left + r.width), scale.Pixels(r.top + r.height)));
+    } else {
+        widget->setGeometry(scale.Pixels(r));
+    }
 }
 
 QColor DesignColor(std::uint32_t value, QColor standard) {
@@ -180,6 +183,22 @@ bool ShowsText(ControlKind kind) {
         break;
     }
     return false;
+}
+
+// A caption of the design in one of its own faces, in a control of the size
+// designed: a face that stands in for the designed one may be wider. A label
+// that sizes itself to its caption grows to fit it instead.
+bool ShowsCaptionInDesignedFace(const ControlRow& row) {
+    if (row.caption.empty() || row.font.face == Face::Standard) return false;
+    switch (row.kind) {
+    case ControlKind::Label:
+        return (row.flags & kAutoSize) == 0;
+    case ControlKind::PushButton:
+    case ControlKind::OptionButton:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -282,7 +301,7 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         }
         QWidget* widget = Create(row, parent);
         widget->setObjectName(ControlName(row.name, row.index));
-        widget->setGeometry(row.kind == ControlKind::Line ? LinePixels(row.rect, scale) : scale.Pixels(row.rect));
+        Place(widget, row, scale);
         widget->setFont(MakeFont(row.font, scale));
         widget->setFocusPolicy(FocusPolicyFor(row));
         // A composite control (the month calendar) takes the focus through its proxy.
@@ -292,6 +311,11 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         KeepTextReadable(widget, row);
         if (!row.description.empty()) widget->setAccessibleDescription(ToQString(row.description));
         set.Add(row.name, row.index, widget);
+    }
+    // Once every control is in place, since one stacked above another may
+    // cover part of its caption.
+    for (const ControlRow& row : rows) {
+        if (ShowsCaptionInDesignedFace(row)) FitCaption(set.Find(row.name, row.index));
     }
     return set;
 }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "toolkit/caption_fit.h"
+
 namespace sorbel::toolkit {
 
 Label::Label(QWidget* parent) : QLabel(parent) {
@@ -10,6 +12,8 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     // top-aligned text; the designs place captions against the border.
     setIndent(0);
 }
+
+QSize Label::sizeHint() const { return SizeForCaption(this, QLabel::sizeHint()); }
 
 void Label::SetCaption(const QString& text) {
     setText(text);
@@ -47,6 +51,13 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     // Some platforms give Esc no text; it is still the character 27.
     if (text.isEmpty() && event->key() == Qt::Key_Escape) text = QString(QChar(27));
     if (!text.isEmpty()) emit Character(text);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Once per press, as Space: a key held down does not repeat it.
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
     QPushButton::keyPressEvent(event);
 }
 

@@ -20,6 +20,9 @@ public:
     void SetAutoSize(bool on) { autoSize_ = on; }
     void SetCaption(const QString& text);
 
+    // Room for the caption's ink, where that is more than its advance.
+    QSize sizeHint() const override;
+
 signals:
     void Clicked();
 
@@ -48,6 +51,9 @@ protected:
 
 // A push button that reports the keys it receives while it has the focus
 // (key code first, then the character), then handles them as any button does.
+// Return and the keypad's Enter press it as Space does, in every window: Qt's
+// button takes them only as a dialog's default button, so elsewhere they
+// would do nothing at all.
 class PushButton : public QPushButton {
     Q_OBJECT
 public:

@@ -42,4 +42,16 @@ MenuSet BuildMenuBar(QMenuBar* bar, std::span<const MenuRow> rows) {
     return set;
 }
 
+int MenuBarWidth(QMenuBar* bar) {
+    // Qt lays the titles out in the width of the bar's window, and leaves
+    // out what does not fit there: so as if the window were very wide.
+    QWidget* window = bar->parentWidget();
+    if (window == nullptr || window->isVisible()) return bar->sizeHint().width();
+    const QSize was = window->size();
+    window->resize(1 << 14, was.height());
+    const int width = bar->sizeHint().width();
+    window->resize(was);
+    return width;
+}
+
 }  // namespace sorbel::toolkit

@@ -30,4 +30,8 @@ private:
 
 MenuSet BuildMenuBar(QMenuBar* bar, std::span<const MenuRow> rows);
 
+// The width `bar` needs to show every title, none behind its "»", in the
+// font it has: call before its window is first shown.
+int MenuBarWidth(QMenuBar* bar);
+
 }  // namespace sorbel::toolkit

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QWindow>
 
@@ -17,13 +19,11 @@ namespace {
 constexpr int kPadding = 4;
 constexpr int kIconSize = 20;
 constexpr QSize kButtonSize(26, 22);
-constexpr const char* kStandardIcon = "sorbelStandardIcon";
-
-// The style's symbol for a button, drawn in `color` alone: the style draws it
-// in a colour of its own, which may be that of the bar's ground.
-QIcon Glyph(const QToolButton& button, int standardIcon, const QColor& color) {
+// The style's symbol for a button at `ratio`, drawn in `color` alone: the
+// style draws it in a colour of its own, which may be that of the bar's ground.
+QIcon Glyph(const QToolButton& button, int standardIcon, const QColor& color, qreal ratio) {
     const QIcon icon = button.style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon));
-    QPixmap pixmap = icon.pixmap(button.iconSize(), button.devicePixelRatioF());
+    QPixmap pixmap = icon.pixmap(button.iconSize(), ratio);
     if (pixmap.isNull()) return icon;
     QPainter painter(&pixmap);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -31,6 +31,44 @@ QIcon Glyph(const QToolButton& button, int standardIcon, const QColor& color) {
     painter.end();
     return QIcon(pixmap);
 }
+
+// A bar button whose glyph is made for the device pixel ratio it is painted
+// at, not the one it was built at: on Wayland a window learns its fractional
+// scale from the compositor only once it is shown (until then it has the
+// screen's whole one), and a window moved to another screen takes that
+// screen's ratio.
+class GlyphButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    void SetGlyph(int standardIcon, const QColor& color) {
+        standardIcon_ = standardIcon;
+        color_ = color;
+        glyphRatio_ = 0;
+        update();
+    }
+    int StandardIcon() const { return standardIcon_; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != glyphRatio_) {
+            glyph_ = Glyph(*this, standardIcon_, color_, ratio);
+            glyphRatio_ = ratio;
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.icon = glyph_;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+
+private:
+    int standardIcon_ = 0;
+    QColor color_;
+    QIcon glyph_;
+    qreal glyphRatio_ = 0;
+};
 
 }  // namespace
 
@@ -76,7 +114,7 @@ TitleBar::TitleBar(QWidget* window, Buttons buttons) : QWidget(window), window_(
 }
 
 QToolButton* TitleBar::AddButton(const char* name, const QString& accessibleName, int standardIcon) {
-    auto* button = new QToolButton(this);
+    auto* button = new GlyphButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::NoFocus);
@@ -136,16 +174,16 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
 // The window's colours decide the bar's; its buttons' glyphs follow them.
 void TitleBar::ShowColors() {
     colors_ = TitleBarColorsFor(window_->palette());
-    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-        SetGlyph(button, button->property(kStandardIcon).toInt());
+    for (QToolButton* button : {minimise_, maximise_, close_}) {
+        if (button != nullptr) SetGlyph(button, static_cast<GlyphButton*>(button)->StandardIcon());
     }
     update();
 }
 
 // The style's symbol `standardIcon`, kept so a change of colours redraws it.
+// Every button of the bar is a GlyphButton (AddButton).
 void TitleBar::SetGlyph(QToolButton* button, int standardIcon) const {
-    button->setProperty(kStandardIcon, standardIcon);
-    button->setIcon(Glyph(*button, standardIcon, colors_.glyph));
+    static_cast<GlyphButton*>(button)->SetGlyph(standardIcon, colors_.glyph);
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event) {
@@ -177,11 +215,11 @@ void TitleBar::paintEvent(QPaintEvent*) {
     const bool active = window_->isActiveWindow();
     painter.setPen(active ? colors_.title : colors_.inactiveTitle);
     paintedTitle_ = window_->windowTitle();
-    // Squeezed in the middle if ever it must be, so both the name and the
-    // end of the title, where the clock is, stay readable.
-    const QRect area = TitleRect();
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(paintedTitle_, Qt::ElideMiddle, area.width()));
+    painter.drawText(TitleRect(), Qt::AlignLeft | Qt::AlignVCenter, ShownTitle());
+}
+
+QString TitleBar::ShownTitle() const {
+    return fontMetrics().elidedText(window_->windowTitle(), Qt::ElideMiddle, TitleRect().width());
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

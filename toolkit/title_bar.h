@@ -38,6 +38,10 @@ public:
     int Height() const;
     // Where the title is painted, in the bar's coordinates.
     QRect TitleRect() const;
+    // The window's title as painted: squeezed in the middle where it is too
+    // long, so that both the name and the end of it, where the clock is,
+    // stay readable.
+    QString ShownTitle() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,11 +1,17 @@
 #include "toolkit/window_frame.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/menu_table.h"
+#include "toolkit/on_screen.h"
 #include "toolkit/title_bar.h"
 
 namespace sorbel::toolkit {
@@ -159,8 +165,14 @@ bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLat
 
 void FrameMainWindow(QWidget* window, QSize size) {
     new StateRefusal(window, Qt::WindowMaximized | Qt::WindowFullScreen);
+    // Wider than designed where a large desktop font needs it for every menu
+    // title, which would otherwise go behind the menu bar's "»".
+    if (const auto* main = qobject_cast<QMainWindow*>(window); main != nullptr && main->menuWidget() != nullptr) {
+        size.setWidth(std::max(size.width(), MenuBarWidth(qobject_cast<QMenuBar*>(main->menuWidget()))));
+    }
     if (!DrawsOwnTitleBar()) {
         window->setFixedSize(size);
+        KeepOnScreen(window);
         return;
     }
     const int bar = DrawOwnTitleBar(window, TitleBar::Minimise | TitleBar::Close);
@@ -177,7 +189,10 @@ void FrameModalWindow(QWidget* window, ModalFrame frame) {
     // Full screen is no state for any of them; maximised only for a sizable one.
     new StateRefusal(window, sizable ? Qt::WindowStates(Qt::WindowFullScreen)
                                      : Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!DrawsOwnTitleBar()) return;
+    if (!DrawsOwnTitleBar()) {
+        KeepOnScreen(window);
+        return;
+    }
     const QList<QWidget*> designed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const QSize size = window->size();
     const int bar = DrawOwnTitleBar(window, sizable ? TitleBar::Maximise | TitleBar::Close : TitleBar::Close);

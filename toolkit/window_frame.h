@@ -19,7 +19,8 @@ namespace sorbel::toolkit {
 //   openbox maximise every resizable window, whatever its hints say; on
 //   Windows the system's own frame then has no edges to drag and no maximise
 //   box, and the title clock ticks in its title bar.
-// Call once, before the window is first shown.
+// Off Wayland, shown, it is kept on screen (KeepOnScreen). Call once, before
+// the window is first shown, with the window at its designed position.
 void FrameMainWindow(QWidget* window, QSize size);
 
 // How a modal window may be sized: `Fixed` keeps its designed size and is
@@ -40,7 +41,8 @@ enum class ModalFrame { Fixed, Sizable };
 // - Elsewhere the window manager's frame serves (on Windows the system's own),
 //   with the buttons the window asks for, and a modal window minimised all
 //   the same is brought back (KeepModalWindowsInView).
-// Call once, before the window is first shown.
+// Off Wayland, shown, it is kept on screen (KeepOnScreen). Call once, before
+// the window is first shown, with the window at its designed position.
 void FrameModalWindow(QWidget* window, ModalFrame frame);
 
 // Whether the window frames draw the title bar themselves on this display system.

@@ -11,6 +11,7 @@ sorbel_packages=(
   fonts-ipafont-gothic
   qt6-translations-l10n                                        # Qt's own dialogs and menus in Japanese
   fonts-dejavu-core fonts-noto-core fonts-cantarell            # the desktop fonts the windows are tried under
+  fonts-noto-cjk                                               # the Japanese faces desktops install, the second stand-in
   clang libclang-rt-dev llvm                                   # the sanitizer build; llvm symbolizes its reports
   xvfb xauth locales openbox x11-utils xdotool                 # window tests on a real X server,
   kde-style-breeze                                             # ... under its Breeze colour schemes

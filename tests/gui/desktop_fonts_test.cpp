@@ -12,11 +12,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionMenuItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -29,6 +32,7 @@
 #include "colors/form5_design.h"
 #include "mainwindow/form1_design.h"
 #include "mainwindow/title_caption.h"
+#include "tests/gui/caption_ink.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/title_bar.h"
@@ -37,7 +41,7 @@ using namespace sorbel;
 
 namespace {
 
-QString Rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+using test::RectText;
 
 bool DesktopFontFromKdeglobals() { return qEnvironmentVariableIsSet("SORBEL_KDEGLOBALS_FONT"); }
 
@@ -72,80 +76,6 @@ bool UseDesktopFont(const QFont& font) {
     return true;
 }
 
-// A control's caption drawn as its style draws it (in the area the style
-// gives the text, aligned as the control aligns it) on a canvas with room all
-// round: empty where every pixel of ink lies inside the control's inner
-// rectangle (within its frame), else what is cut.
-QString CaptionCut(const QWidget* control) {
-    QString text;
-    QRect area;
-    QRect inner = control->rect();
-    int alignment = Qt::AlignCenter;
-    const QStyle* style = control->style();
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text = button->text();
-        area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-        inner = control->rect().adjusted(frame, frame, -frame, -frame);
-    } else if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
-        QStyleOptionButton styleOption;
-        styleOption.initFrom(option);
-        styleOption.text = text = option->text();
-        area = style->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
-        alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        inner.setLeft(area.left());
-    } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        text = label->text();
-        inner = area = label->contentsRect();
-        alignment = static_cast<int>(label->alignment());
-    }
-    if (text.isEmpty()) return {};
-    // Drawn at the control's own device pixel ratio, as on its screen.
-    const int room = control->fontMetrics().height();
-    const qreal ratio = control->devicePixelRatioF();
-    QImage canvas((control->size() + QSize(2 * room, 2 * room)) * ratio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setFont(control->font());
-    painter.setPen(Qt::black);
-    painter.translate(room, room);
-    style->drawItemText(&painter, area, alignment, control->palette(), true, text);
-    painter.end();
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qGray(canvas.pixel(x, y)) >= 192) continue;
-            const QPoint at = QPointF(x / ratio - room, y / ratio - room).toPoint();
-            ink |= QRect(at, QSize(1, 1));
-        }
-    }
-    if (inner.contains(ink)) return {};
-    return QStringLiteral("%1 «%2»: ink %3 outside %4").arg(control->objectName(), text, Rect(ink), Rect(inner));
-}
-
-// The controls of a design table that show a caption.
-QStringList CaptionsCut(const QWidget& window, std::span<const toolkit::ControlRow> rows) {
-    QStringList cut;
-    for (const toolkit::ControlRow& row : rows) {
-        using toolkit::ControlKind;
-        if (row.caption.empty() || (row.kind != ControlKind::PushButton && row.kind != ControlKind::Label &&
-                                    row.kind != ControlKind::OptionButton)) {
-            continue;
-        }
-        const QString name = toolkit::ControlName(row.name, row.index);
-        const auto* control = window.findChild<QWidget*>(name);
-        if (control == nullptr) {
-            cut << name + QStringLiteral(": not built");
-        } else if (const QString problem = CaptionCut(control); !problem.isEmpty()) {
-            cut << window.objectName() + QLatin1Char(' ') + problem;
-        }
-    }
-    return cut;
-}
-
 }  // namespace
 
 class DesktopFontsTest : public QObject {
@@ -165,6 +95,9 @@ private slots:
     void everyCaptionFits();
     void everyTitleFits_data() { FontRows(); }
     void everyTitleFits();
+    void menusShowEveryTitleAndItemWhole();
+    void aLongTitleKeepsItsClockWhole_data();
+    void aLongTitleKeepsItsClockWhole();
 
 private:
     // One row for each font of the table.
@@ -233,7 +166,7 @@ void DesktopFontsTest::calendarShowsItsWholeMonth() {
             const QString where = QStringLiteral("row %1 column %2 «%3» at %4 in %5")
                                       .arg(row)
                                       .arg(column)
-                                      .arg(text, Rect(cell), Rect(shown));
+                                      .arg(text, RectText(cell), RectText(shown));
             QVERIFY2(shown.contains(cell), qPrintable(where));
             QVERIFY2(metrics.horizontalAdvance(text) <= cell.width() && metrics.height() <= cell.height(),
                      qPrintable(where));
@@ -253,7 +186,7 @@ void DesktopFontsTest::calendarShowsItsWholeMonth() {
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), text);
         const QString where = QStringLiteral("«%1» at %2, needs %3 wide")
-                                  .arg(text, Rect(button->geometry()))
+                                  .arg(text, RectText(button->geometry()))
                                   .arg(button->sizeHint().width());
         QVERIFY2(button->isVisible() && navigation->rect().contains(button->geometry()), qPrintable(where));
         QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(where));
@@ -316,9 +249,10 @@ void DesktopFontsTest::everyCaptionFits() {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
+    const auto any = [](const toolkit::ControlRow&) { return true; };
     QStringList cut;
-    cut << CaptionsCut(*form1, Form1Controls()) << CaptionsCut(form5, Form5Controls())
-        << CaptionsCut(form2, Form2Controls()) << CaptionsCut(form4, Form4Controls());
+    cut << test::CaptionsUnseen(*form1, Form1Controls(), any) << test::CaptionsUnseen(form5, Form5Controls(), any)
+        << test::CaptionsUnseen(form2, Form2Controls(), any) << test::CaptionsUnseen(form4, Form4Controls(), any);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
 }
 
@@ -346,6 +280,72 @@ void DesktopFontsTest::everyTitleFits() {
                                 .arg(window->objectName(), window->windowTitle())
                                 .arg(needs)
                                 .arg(bar.TitleRect().width())));
+    }
+}
+
+void DesktopFontsTest::aLongTitleKeepsItsClockWhole_data() {
+    QTest::addColumn<QFont>("desktop");
+    for (const auto& [name, font] : LargeTextFonts()) QTest::newRow(qPrintable(name)) << font;
+}
+
+// In large text the main window's title no longer fits its bar: it is
+// squeezed in the middle, the name still at its start and the clock whole at
+// its end.
+void DesktopFontsTest::aLongTitleKeepsItsClockWhole() {
+    QFETCH(QFont, desktop);
+    QVERIFY(UseDesktopFont(desktop));
+    Form1 form1(Form1::Options{{}, std::nullopt});
+    form1.setWindowTitle(ClockCaption(QStringLiteral("Version 0.9"), QTime(23, 59, 58)));
+    const toolkit::TitleBar bar(&form1, toolkit::TitleBar::Minimise | toolkit::TitleBar::Close);
+    const QString shown = bar.ShownTitle();
+    QVERIFY2(shown.startsWith(QStringLiteral("Sorbel")) && shown.endsWith(QStringLiteral(" 23:59:58")), qPrintable(shown));
+    QVERIFY(bar.fontMetrics().horizontalAdvance(shown) <= bar.TitleRect().width());
+}
+
+// With the desktop's font as a Plasma desktop sets it in kdeglobals, which
+// gives the menus a font of their own: every title of the menu bar is on the
+// bar (none behind its "»"), and every item of every menu is drawn whole:
+// the same as when its item is given all the room it could want.
+void DesktopFontsTest::menusShowEveryTitleAndItemWhole() {
+    if (!DesktopFontFromKdeglobals()) QSKIP("the menus' font comes from kdeglobals");
+    const std::unique_ptr<Form1> form1 = test::OpenForm1();
+    QVERIFY(form1 != nullptr);
+    QMenuBar* bar = form1->menuBar();
+    auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension == nullptr || extension->isHidden());
+    for (QAction* title : bar->actions()) {
+        const QRect at = bar->actionGeometry(title);
+        QVERIFY2(!at.isEmpty() && bar->rect().contains(at),
+                 qPrintable(QStringLiteral("«%1» at %2 on a bar %3 wide").arg(title->text(), RectText(at)).arg(bar->width())));
+        QMenu* menu = title->menu();
+        if (menu == nullptr) continue;
+        menu->ensurePolished();
+        menu->adjustSize();
+        for (QAction* action : menu->actions()) {
+            QStyleOptionMenuItem option;
+            option.initFrom(menu);
+            option.state |= QStyle::State_Enabled;
+            option.text = action->text();
+            option.menuItemType = QStyleOptionMenuItem::Normal;
+            option.checkType = QStyleOptionMenuItem::NotCheckable;
+            option.font = menu->font();
+            option.fontMetrics = menu->fontMetrics();
+            option.rect = menu->actionGeometry(action);
+            option.menuRect = menu->rect();
+            const auto drawn = [&](int room) {
+                QStyleOptionMenuItem item = option;
+                item.rect.setWidth(option.rect.width() + room);
+                QImage image(item.rect.size() + QSize(item.rect.x(), item.rect.y()), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                menu->style()->drawControl(QStyle::CE_MenuItem, &item, &painter, menu);
+                painter.end();
+                // Up to where the item's right border starts.
+                return image.copy(0, 0, option.rect.right() - option.rect.height(), image.height());
+            };
+            QVERIFY2(drawn(0) == drawn(400),
+                     qPrintable(QStringLiteral("«%1» in %2 px: cut short").arg(action->text()).arg(option.rect.width())));
+        }
     }
 }
 

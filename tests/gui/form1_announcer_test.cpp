@@ -37,15 +37,31 @@ sorbel::toolkit::Announcer* AnnouncerOf(const Form1& form) {
 
 QWidget* Equals(const Form1& form) { return Control(form, "Command2"); }
 
+struct NamedKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"key:Escape", Qt::Key_Escape, Qt::NoModifier}, {"key:Backspace", Qt::Key_Backspace, Qt::NoModifier},
+    {"key:Space", Qt::Key_Space, Qt::NoModifier},   {"key:Return", Qt::Key_Return, Qt::NoModifier},
+    {"key:KP_Enter", Qt::Key_Enter, Qt::KeypadModifier},
+};
+
+const NamedKey* FindNamedKey(const QString& step) {
+    for (const NamedKey& k : kNamedKeys) {
+        if (step == QLatin1String(k.name)) return &k;
+    }
+    return nullptr;
+}
+
 // A step is a control's name (clicked), "focus:" and a control's name (given
-// the focus by other means than a click), "key:Escape" or "key:Backspace"
-// (pressed), or characters (typed), all as a user would.
+// the focus by other means than a click), one of kNamedKeys (pressed), or
+// characters (typed), all as a user would.
 void Run(const Form1& form, const QStringList& steps) {
     for (const QString& step : steps) {
-        if (step == QStringLiteral("key:Escape")) {
-            QTest::keyClick(Equals(form), Qt::Key_Escape);
-        } else if (step == QStringLiteral("key:Backspace")) {
-            QTest::keyClick(Equals(form), Qt::Key_Backspace);
+        if (const NamedKey* named = FindNamedKey(step)) {
+            QTest::keyClick(Equals(form), named->key, named->modifiers);
         } else if (step.startsWith(QStringLiteral("focus:"))) {
             // As a screen reader's "grab focus" would: no mouse at all.
             form.findChild<QWidget*>(step.mid(6))->setFocus(Qt::OtherFocusReason);
@@ -73,6 +89,11 @@ void Form1AnnouncerTest::announcesWhatTheValueDisplayShows_data() {
     QTest::addColumn<QString>("shown");  // the value display at the end
     QTest::newRow("an operator") << QStringList{"12+"} << QStringList{"現在値= 12"} << "現在値= 12";
     QTest::newRow("the answer") << QStringList{"12+", "45="} << QStringList{"現在値= 12", "Answer =  57"} << "Answer =  57";
+    // The keys that press "＝" as the focused button are heard as "=" is.
+    for (const char* key : {"key:Space", "key:Return", "key:KP_Enter"}) {
+        QTest::addRow("the answer by %s", key + 4) << QStringList{"12+45", key}
+                                                   << QStringList{"現在値= 12", "Answer =  57"} << "Answer =  57";
+    }
     QTest::newRow("the same answer twice") << QStringList{"57=", "57="} << QStringList{"Answer =  57", "Answer =  57"}
                                            << "Answer =  57";
     QTest::newRow("digits and a point alone") << QStringList{"12.5"} << QStringList{} << " 12.5";

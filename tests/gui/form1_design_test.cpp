@@ -95,10 +95,13 @@ void Form1DesignTest::clientAreaAtTwoDpis() {
     QFETCH(double, dpi);
     QFETCH(QSize, client);
     QFETCH(QPoint, position);
-    auto form = OpenForm1(Form1::Options{{}, dpi});
-    QVERIFY(form);
-    QCOMPARE(form->centralWidget()->size(), client);
-    QCOMPARE(form->pos(), position);
+    Form1 form(Form1::Options{{}, dpi});
+    // Where the design puts it; shown, it is kept on the screen
+    // (windows_on_screen_x11_test), which here is too small at 120 dpi.
+    QCOMPARE(form.pos(), position);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.centralWidget()->size(), client);
 }
 
 void Form1DesignTest::fontsScaleWithTheDpi() {

@@ -77,35 +77,52 @@ private slots:
 
 void Form1InputTest::typingMatchesClicking_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("keypad");  // typed on the numeric keypad
+    QTest::addColumn<int>("finish");   // a key pressed after the characters: Qt::Key, or 0
     QTest::addColumn<QStringList>("clicked");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("tape");
-    QTest::newRow("12+45=") << "12+45=" << QStringList{"Command1_1", "Command1_2", "Command3_0", "Command1_4", "Command1_5", "Command2"}
+    // The key everyone ends a sum with presses "＝", as Space does.
+    const QStringList onePlusTwo{"Command1_1", "Command3_0", "Command1_2", "Command2"};
+    const QString three = QStringLiteral("Answer =  3");
+    const QString threeTape = QStringLiteral("1＋2＝ 3  |  ");
+    QTest::newRow("1+2 Return") << "1+2" << false << int(Qt::Key_Return) << onePlusTwo << three << threeTape;
+    QTest::newRow("1+2 on the keypad, its Enter") << "1+2" << true << int(Qt::Key_Enter) << onePlusTwo << three
+                                                  << threeTape;
+    QTest::newRow("1+2 Space") << "1+2" << false << int(Qt::Key_Space) << onePlusTwo << three << threeTape;
+    QTest::newRow("1+2=, Return again") << "1+2=" << false << int(Qt::Key_Return)
+                                        << (QStringList(onePlusTwo) << "Command2") << "Error"
+                                        << "1＋2＝ 3  |    |  ";
+    QTest::newRow("12+45=") << "12+45=" << false << 0 << QStringList{"Command1_1", "Command1_2", "Command3_0", "Command1_4", "Command1_5", "Command2"}
                             << "Answer =  57" << "12＋45＝ 57  |  ";
-    QTest::newRow("7*3-1/4=") << "7*3-1/4=" << QStringList{"Command1_7", "Command3_2", "Command1_3", "Command3_1", "Command1_1", "Command3_3", "Command1_4", "Command2"}
+    QTest::newRow("7*3-1/4=") << "7*3-1/4=" << false << 0 << QStringList{"Command1_7", "Command3_2", "Command1_3", "Command3_1", "Command1_1", "Command3_3", "Command1_4", "Command2"}
                               << "Answer =  5" << "7×3－1÷4＝ 5  |  ";
-    QTest::newRow("1.5*2=") << "1.5*2=" << QStringList{"Command1_1", "Command1_10", "Command1_5", "Command3_2", "Command1_2", "Command2"}
+    QTest::newRow("1.5*2=") << "1.5*2=" << false << 0 << QStringList{"Command1_1", "Command1_10", "Command1_5", "Command3_2", "Command1_2", "Command2"}
                             << "Answer =  3" << "1.5×2＝ 3  |  ";
-    QTest::newRow("9/0=") << "9/0=" << QStringList{"Command1_9", "Command3_3", "Command1_0", "Command2"}
+    QTest::newRow("9/0=") << "9/0=" << false << 0 << QStringList{"Command1_9", "Command3_3", "Command1_0", "Command2"}
                           << "Error 0で割ることはできません" << "9÷0 ERROR  ";
-    QTest::newRow("1.15-1.1=") << "1.15-1.1=" << QStringList{"Command1_1", "Command1_10", "Command1_1", "Command1_5", "Command3_1", "Command1_1", "Command1_10", "Command1_1", "Command2"}
+    QTest::newRow("1.15-1.1=") << "1.15-1.1=" << false << 0 << QStringList{"Command1_1", "Command1_10", "Command1_1", "Command1_5", "Command3_1", "Command1_1", "Command1_10", "Command1_1", "Command2"}
                                << "Answer =  0.05" << "1.15－1.1＝ 0.05  |  ";
-    QTest::newRow("1..") << "1.." << QStringList{"Command1_1", "Command1_10", "Command1_10"} << "Error" << "1.";
+    QTest::newRow("1..") << "1.." << false << 0 << QStringList{"Command1_1", "Command1_10", "Command1_10"} << "Error" << "1.";
 }
 
 void Form1InputTest::typingMatchesClicking() {
     QFETCH(QString, typed);
+    QFETCH(bool, keypad);
+    QFETCH(int, finish);
     QFETCH(QStringList, clicked);
     QFETCH(QString, value);
     QFETCH(QString, tape);
     auto byKeys = OpenForm1();
     QVERIFY(byKeys);
-    QTest::keyClicks(Equals(*byKeys), typed);
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClicks(Equals(*byKeys), typed, modifiers);
+    if (finish != 0) QTest::keyClick(Equals(*byKeys), static_cast<Qt::Key>(finish), modifiers);
     auto byMouse = OpenForm1();
     QVERIFY(byMouse);
     for (const QString& name : clicked) Click(*byMouse, name);
     QCOMPARE(Displays(*byKeys), Displays(*byMouse));
-    QCOMPARE(Displays(*byKeys), EngineDisplays(typed));
+    QCOMPARE(Displays(*byKeys), EngineDisplays(finish != 0 ? typed + QLatin1Char('=') : typed));
     QCOMPARE(Displays(*byKeys).value(0), value);
     QCOMPARE(Displays(*byKeys).value(3), tape);
 }

@@ -48,7 +48,7 @@ void ClickAt(QWidget* widget, QPoint point) {
 
 // One step as a user takes it:
 //   "Alt+O"          Alt with a letter        "Alt"   Alt pressed and released alone
-//   "Esc", "Enter", "Left", "Right", "Up", "Down", "Tab"
+//   "Esc", "Enter", "Left", "Right", "Up", "Down", "Tab"   "KP_Enter"  the keypad's Enter
 //   "title:Option"   a click on a title on the menu bar
 //   "item:Version"   a click on an item of the open menu
 //   "click:Label4"   a click on a control of the main window
@@ -79,6 +79,7 @@ void Take(Form1& form, const QString& step) {
     } else if (step.startsWith(QLatin1String("type:"))) {
         for (const QChar c : arg) QTest::keyClick(Keyboard(), c.toLatin1());
     } else {
+        if (step == QLatin1String("KP_Enter")) return QTest::keyClick(Keyboard(), Qt::Key_Enter, Qt::KeypadModifier);
         for (const auto& [name, key] : kNamedKeys) {
             if (step == QLatin1String(name)) return QTest::keyClick(Keyboard(), key);
         }
@@ -240,32 +241,42 @@ void Form1MenuKeysTest::lettersAfterAMenuAreNoAccessKeys() {
 }
 
 void Form1MenuKeysTest::keysStillChooseFromTheMenus_data() {
+    QTest::addColumn<QString>("typed");  // into "＝" first; the menus leave it as it was
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("command");
-    QTest::newRow("File, e") << QStringList{"Alt+F", "type:e"} << "mnuEnd";
-    QTest::newRow("File, Enter") << QStringList{"Alt+F", "Enter"} << "mnuEnd";
-    QTest::newRow("Edit, c") << QStringList{"Alt+E", "type:c"} << "AnsCopy";
-    QTest::newRow("Alt+K") << QStringList{"Alt+K"} << "Calendar";
-    QTest::newRow("Option, Left onto the calendar, Enter") << QStringList{"Alt+O", "Left", "Enter"} << "Calendar";
+    QTest::newRow("File, e") << "" << QStringList{"Alt+F", "type:e"} << "mnuEnd";
+    QTest::newRow("File, Enter") << "" << QStringList{"Alt+F", "Enter"} << "mnuEnd";
+    QTest::newRow("Edit, c") << "" << QStringList{"Alt+E", "type:c"} << "AnsCopy";
+    QTest::newRow("Alt+K") << "" << QStringList{"Alt+K"} << "Calendar";
+    QTest::newRow("Option, Left onto the calendar, Enter") << "" << QStringList{"Alt+O", "Left", "Enter"} << "Calendar";
     QTest::newRow("Help, Left over the calendar to Edit, Enter")
-        << QStringList{"Alt+H", "Left", "Left", "Left", "Enter"} << "AnsCopy";
-    QTest::newRow("Edit, Right, Right, Down, Enter") << QStringList{"Alt+E", "Right", "Right", "Down", "Enter"}
+        << "" << QStringList{"Alt+H", "Left", "Left", "Left", "Enter"} << "AnsCopy";
+    QTest::newRow("Edit, Right, Right, Down, Enter") << "" << QStringList{"Alt+E", "Right", "Right", "Down", "Enter"}
                                                      << "Color";
-    QTest::newRow("Help by its title, Down, Enter") << QStringList{"title:Help", "Down", "Enter"} << "Version";
-    QTest::newRow("Option by its title, its item") << QStringList{"title:Option", "item:Color"} << "Color";
-    QTest::newRow("the calendar's title") << QStringList{"title:Calendar"} << "Calendar";
+    QTest::newRow("Help by its title, Down, Enter") << "" << QStringList{"title:Help", "Down", "Enter"} << "Version";
+    QTest::newRow("Option by its title, its item") << "" << QStringList{"title:Option", "item:Color"} << "Color";
+    QTest::newRow("the calendar's title") << "" << QStringList{"title:Calendar"} << "Calendar";
+    // Return and Enter press "＝" only while no menu is open.
+    QTest::newRow("1+2, Edit, Enter") << "1+2" << QStringList{"Alt+E", "Enter"} << "AnsCopy";
+    QTest::newRow("1+2, Help, the keypad's Enter") << "1+2" << QStringList{"Alt+H", "KP_Enter"} << "Version";
 }
 
 // Inside an open menu the keys work as ever; a command without a window of
 // its own leaves the keyboard on "＝" at once.
 void Form1MenuKeysTest::keysStillChooseFromTheMenus() {
+    QFETCH(QString, typed);
     QFETCH(QStringList, steps);
     QFETCH(QString, command);
     auto form = sorbel::test::OpenForm1();
     QVERIFY(form);
     const QSignalSpy chosen(form->MenuCommand(command.toStdString()), &QAction::triggered);
+    if (!typed.isEmpty()) Take(*form, QStringLiteral("type:") + typed);
     TakeAll(*form, steps);
     QCOMPARE(chosen.count(), 1);
+    if (!typed.isEmpty()) {
+        QCOMPARE(Displays(*form), EngineDisplays(typed));
+        Take(*form, QStringLiteral("Esc"));
+    }
     TypingCalculates(*form);
 }
 

@@ -83,6 +83,7 @@ tool_packages=(
 wine_packages=(
   wine wine64 fonts-wine              # the Windows programs run here
   xvfb xauth xdotool imagemagick      # an X server of their own, typed into and looked at
+  x11-utils                           # xprop: the work area Wine reads from the X server
   fonts-ipafont-gothic                # the Japanese faces the program names under Wine
   libmpfr-dev libgtest-dev            # a Linux build of sorbel-keys to compare with
   unzip                               # the zip, unpacked as a user does

@@ -30,9 +30,33 @@ qt_variables=$(compgen -e | grep '^QT_' || true)
 for name in $qt_variables; do
   wine reg add "$key" /v "$name" /d "${!name}" /f >/dev/null 2>&1
 done
+# SORBEL_WINE_DPI: the system's DPI for this run (96 is 100 %, 144 is 150 %),
+# as Windows' display settings set it. Wine reads it as its desktop starts,
+# so the server and the desktop start anew with it, and again after it; a
+# server that was kept running between programs (wine-tests.sh) is so again.
+desktop='HKCU\Control Panel\Desktop'
+restart() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
+# SORBEL_WINE_WORK_AREA (left,top,width,height): the screen's work area, less
+# its taskbar, for this run. Wine takes it from the X server's _NET_WORKAREA,
+# as a window manager with panels sets it, not from SPI_SETWORKAREA; it reads
+# it as its desktop starts.
+if [ -n "${SORBEL_WINE_WORK_AREA:-}" ]; then
+  xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$SORBEL_WINE_WORK_AREA"
+fi
+if [ -n "${SORBEL_WINE_DPI:-}" ]; then
+  wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$SORBEL_WINE_DPI" /f >/dev/null 2>&1
+fi
+if [ -n "${SORBEL_WINE_DPI:-}${SORBEL_WINE_WORK_AREA:-}" ]; then restart; fi
 status=0
 wine "$@" || status=$?
 for name in $qt_variables; do
   wine reg delete "$key" /v "$name" /f >/dev/null 2>&1 || true
 done
+[ -z "${SORBEL_WINE_DPI:-}" ] || wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
+[ -z "${SORBEL_WINE_WORK_AREA:-}" ] || xprop -root -remove _NET_WORKAREA
+if [ -n "${SORBEL_WINE_DPI:-}${SORBEL_WINE_WORK_AREA:-}" ]; then
+  restart
+  # Not on our output, which CTest reads to its end.
+  [ -z "${SORBEL_WINE_KEEP_SERVER:-}" ] || wineserver -p </dev/null >/dev/null 2>&1
+fi
 exit "$status"

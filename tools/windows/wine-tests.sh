@@ -36,7 +36,8 @@ wait_for() {  # wait_for TENTHS COMMAND...: true once COMMAND is, within TENTHS/
 }
 
 # An X server of its own, on a free display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the root window keeps what wine-run.sh sets on it while no program runs.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -48,8 +49,10 @@ tools/windows/wine-prefix.sh "$WINEPREFIX"
 # from, unless told otherwise.
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 wineserver -w
-# Kept running between programs: each then starts in a second, not five.
+# Kept running between programs: each then starts in a second, not five
+# (wine-run.sh keeps it so when a test needs it started anew).
 wineserver -p
+export SORBEL_WINE_KEEP_SERVER=1
 
 if want ctest; then
   step "The Windows build's tests (CTest, under Wine)"

@@ -21,7 +21,8 @@ unix_path() { winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')" 2>/dev/null; }
 
 # use_program LABEL FOLDER FILE: starts FOLDER/sorbel.exe as a user does and
 # leaves a screenshot; sees the title's clock tick; opens and closes the File menu with clicks on its title;
-# types «12+45=» and reads «Answer =  57» back as a screen reader does; opens the colour window from the Option menu by keyboard, clicks the
+# types «12+45=» and reads «Answer =  57» back as a screen reader does, then
+# «1+2» with Return and «2+2» on the keypad with its Enter; opens the colour window from the Option menu by keyboard, clicks the
 # window-background swatch and accepts the chooser's starting colour (the main
 # window's background) with Return. The program ends once a colour file appears
 # at FILE.
@@ -45,6 +46,12 @@ use_program() {
   xdotool type --delay 100 '12+45='
   wait_for 100 shows "Answer =  57" || fail "$label: «12+45=» typed did not give «Answer =  57»"
   import -window root "$shots/$label-answer.png"
+  # The key a sum is finished with: Return, and the numeric keypad's Enter.
+  xdotool type --delay 100 '1+2'
+  xdotool key Return
+  wait_for 100 shows "Answer =  3" || fail "$label: «1+2» and Return did not give «Answer =  3»"
+  xdotool key KP_2 KP_Add KP_2 KP_Enter
+  wait_for 100 shows "Answer =  4" || fail "$label: «2+2» and Enter on the keypad did not give «Answer =  4»"
 
   shown=$(windows_of sorbel.exe)
   xdotool key alt+o
