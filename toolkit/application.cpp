@@ -9,6 +9,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/window_frame.h"
 
 namespace sorbel::toolkit {
 
@@ -39,6 +40,7 @@ void InitialiseToolkit() {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     QApplication::setWindowIcon(ProgramIcon());
     QAccessible::installFactory(&AccessibleFactory);
+    RefuseStatesOfOtherWindows();
 }
 
 }  // namespace sorbel::toolkit
