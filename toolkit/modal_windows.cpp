@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 namespace sorbel::toolkit {
@@ -16,7 +17,11 @@ namespace {
 // window over it and the colour chooser over that.
 class ModalWindowsInView : public QObject {
 public:
-    explicit ModalWindowsInView(QWidget* window) : QObject(window) { Watch(window); }
+    explicit ModalWindowsInView(QWidget* window) : QObject(window) {
+        Watch(window);
+        retry_.setInterval(kRetryMs);
+        connect(&retry_, &QTimer::timeout, this, [this] { AskAgain(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -62,11 +67,33 @@ private:
         });
     }
 
+    // How often a restore is asked again while it has not taken effect.
+    static constexpr int kRetryMs = 400;
+
     // Queued: the window system is still telling us about the change, which
     // a request in the middle would cross.
     void BringBack(QWidget* modal) {
         const QPointer<QWidget> guard = modal;
         QMetaObject::invokeMethod(this, [guard] { Restore(guard); }, Qt::QueuedConnection);
+        retry_.start();
+    }
+
+    // A request to activate a window can be lost without a word: on Wayland
+    // Qt asks the compositor only for a window it holds active itself and
+    // with the serial of an input event (none before the first click or
+    // key), and the compositor refuses a request crossed by another
+    // activation. The blocked window then stays active, and a click on it
+    // changes nothing the program could hear of: so while a blocked window
+    // is the active one, the window above it is asked for again; the next
+    // click gives the request what it lacked.
+    void AskAgain() {
+        QWidget* active = QApplication::activeWindow();
+        QWidget* modal = active != nullptr ? blockers_.value(active) : nullptr;
+        if (modal == nullptr || !modal->isVisible()) {
+            retry_.stop();
+            return;
+        }
+        Restore(modal);
     }
 
     static void Restore(QWidget* modal) {
@@ -78,6 +105,7 @@ private:
         modal->activateWindow();
     }
 
+    QTimer retry_;
     QSet<QObject*> watched_;
     QHash<QObject*, QPointer<QWidget>> blockers_;  // a blocked window, and the modal window just above it
 };
