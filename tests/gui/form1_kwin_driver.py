@@ -380,21 +380,26 @@ def open_version_by_alt_o_then_mouse(kwin, main, helper):
     return wait_for("ﾊﾞｰｼﾞｮﾝ clicked in the menu opened no version window", lambda: window("Version"), 5)
 
 
-def minimised_window_comes_back(kwin, main, helper, command, title, open_it=None, path="over AT-SPI"):
+def minimised_window_comes_back(kwin, main, helper, command, title, open_it=None, path="over AT-SPI",
+                                typed_first=True):
     """A modal window the desktop minimised, as its window menu's Minimize
     does: a click on the main window brings it back, active, or where the
     desktop minimised the main window with it, bringing that back does; once
     it is closed, the calculator goes on where it was. The window is opened by
-    its menu command over AT-SPI, or by `open_it`."""
+    its menu command over AT-SPI, or by `open_it`; unless `typed_first`, with
+    no click nor key given to the program before."""
     label1 = value_display(main)
     calculator = kwin.geometry("Sorbel")
     # Below the title and menu bars, on the value display, near its left end:
     # clear of the modal window, which opens over the middle of the calculator
     # (a click on it would not be a click on the calculator).
     on_main = (calculator[0] + 20, calculator[1] + 110)
-    user_input(helper, "click", *on_main)
-    user_input(helper, "key", KEY_1)
-    wait_for("typed 1 did not reach the calculator: «%s»" % label1.get_name(), lambda: label1.get_name() == " 1", 5)
+    operand = " 1" if typed_first else ""
+    if typed_first:
+        user_input(helper, "click", *on_main)
+        user_input(helper, "key", KEY_1)
+    wait_for("the calculator does not read «%s»: «%s»" % (operand, label1.get_name()),
+             lambda: label1.get_name() == operand, 5)
     shown = open_it() if open_it else open_command(main, command, title)
     modal = wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
     if modal[0] <= on_main[0] < modal[0] + modal[2] and modal[1] <= on_main[1] < modal[1] + modal[3]:
@@ -418,12 +423,13 @@ def minimised_window_comes_back(kwin, main, helper, command, title, open_it=None
     wait_for("the program does not take «%s» for active" % title,
              lambda: shown.get_state_set().contains(Atspi.StateType.ACTIVE), 5)
     kwin.screenshot(title.lower() + "-back")
-    if label1.get_name() != " 1":
+    if label1.get_name() != operand:
         fail("the calculator lost its operand: Label1 reads «%s»" % label1.get_name())
     close_with_ok(shown, title)
     user_input(helper, "key", KEY_KPPLUS, KEY_2, KEY_EQUAL)
+    answer = "Answer =  3" if typed_first else "Answer =  2"
     wait_for("«+2=» typed after «%s» did not calculate: Label1 reads «%s»" % (title, label1.get_name()),
-             lambda: label1.get_name() == "Answer =  3", 5)
+             lambda: label1.get_name() == answer, 5)
     user_input(helper, "key", KEY_ESC)
     wait_for("Esc did not clear", lambda: label1.get_name() == "", 5)
     print("«%s» opened %s: minimised by the desktop, back and active after %s" % (title, path, how), flush=True)
@@ -452,7 +458,13 @@ def chooser_refuses_full_screen(kwin, main, helper):
     wait_for("KWin never saw «Color変換»", lambda: kwin.geometry("Color変換"), 5)
     chooser = open_chooser(kwin, helper, colours)
     say_what_kwin_offers(kwin, CHOOSER)
-    before, area, seen = kwin.geometry(CHOOSER), kwin.area(CHOOSER), len(kwin.frames(CHOOSER))
+
+    def place():
+        """Where KWin has it. Not its size: under KWin 6 Qt sizes the chooser
+        anew once it is back from the state it refused, a few pixels larger."""
+        return kwin.geometry(CHOOSER)[:2]
+
+    before, area, seen = place(), kwin.area(CHOOSER), len(kwin.frames(CHOOSER))
     kwin.activate(CHOOSER)
     kwin.shortcut("Window Fullscreen")
     time.sleep(1.0)
@@ -467,8 +479,8 @@ def chooser_refuses_full_screen(kwin, main, helper):
             fail("KWin showed the colour chooser full screen, at %s, %s" % (line[2], line[3]))
         if float(line[4]) >= area[2] or float(line[5]) >= area[3]:
             fail("KWin took a frame of the colour chooser of %sx%s, the whole area" % (line[4], line[5]))
-    if kwin.geometry(CHOOSER) != before:
-        fail("the colour chooser is at %r, was at %r" % (kwin.geometry(CHOOSER), before))
+    if place() != before:
+        fail("the colour chooser is at %r, was at %r" % (place(), before))
     print("Window Fullscreen on «%s», before and after «Color変換» was activated: refused, still at %r"
           % (CHOOSER, before), flush=True)
     close_colour_windows(chooser, colours)
@@ -564,6 +576,10 @@ def main():
         kwin.screenshot(title.lower())
         close_with_ok(shown, title)
     colour_window_maximises_and_restores(kwin, main_window)
+    # First, while the program has had no click nor key: Qt asks the
+    # compositor for an activation only with the serial of an input event.
+    minimised_window_comes_back(kwin, main_window, helper, "ﾊﾞｰｼﾞｮﾝ", "Version", path="before any input",
+                                typed_first=False)
     for command, title in MODAL_COMMANDS[:2]:
         minimised_window_comes_back(kwin, main_window, helper, command, title)
     minimised_window_comes_back(kwin, main_window, helper, "ﾊﾞｰｼﾞｮﾝ", "Version",
