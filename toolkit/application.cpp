@@ -9,6 +9,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/program_style.h"
+#include "toolkit/window_frame.h"
 
 namespace sorbel::toolkit {
 
@@ -39,6 +40,7 @@ void InitialiseToolkit() {
     if (QStyle* style = ProgramStyle()) QApplication::setStyle(style);
     QApplication::setWindowIcon(ProgramIcon());
     QAccessible::installFactory(&AccessibleFactory);
+    RefuseStatesOfOtherWindows();
 }
 
 }  // namespace sorbel::toolkit

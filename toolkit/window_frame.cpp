@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -152,6 +152,48 @@ private:
     Qt::Edges shownEdges_;
 };
 
+// Marks a window whose states are refused already, so that no second
+// refusal is attached to it.
+constexpr char kStatesRefused[] = "sorbelStatesRefused";
+
+void RefuseStates(QWidget* window, Qt::WindowStates refused) {
+    window->setProperty(kStatesRefused, true);
+    new StateRefusal(window, refused);
+}
+
+// The windows no frame of ours is made for (Qt's own colour chooser, for one)
+// refuse full screen too, and maximise unless they offer it, from the first
+// time they are shown.
+class OtherWindowStates : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || window->property(kStatesRefused).toBool() || !HasStates(window)) return false;
+        const bool maximises = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+        RefuseStates(window, maximises ? Qt::WindowStates(Qt::WindowFullScreen)
+                                       : Qt::WindowMaximized | Qt::WindowFullScreen);
+        return false;
+    }
+
+private:
+    // Menus, tool tips and the like are never maximised nor full screen.
+    static bool HasStates(const QWidget* window) {
+        switch (window->windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 // Frameless, with a title bar of the program's own: returns its height.
 int DrawOwnTitleBar(QWidget* window, TitleBar::Buttons buttons) {
     // Qt drops the frameless hint beside a customised title (a tool window's).
@@ -163,8 +205,10 @@ int DrawOwnTitleBar(QWidget* window, TitleBar::Buttons buttons) {
 
 bool DrawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+void RefuseStatesOfOtherWindows() { qApp->installEventFilter(new OtherWindowStates(qApp)); }
+
 void FrameMainWindow(QWidget* window, QSize size) {
-    new StateRefusal(window, Qt::WindowMaximized | Qt::WindowFullScreen);
+    RefuseStates(window, Qt::WindowMaximized | Qt::WindowFullScreen);
     // Wider than designed where a large desktop font needs it for every menu
     // title, which would otherwise go behind the menu bar's "»".
     if (const auto* main = qobject_cast<QMainWindow*>(window); main != nullptr && main->menuWidget() != nullptr) {
@@ -187,8 +231,8 @@ void FrameMainWindow(QWidget* window, QSize size) {
 void FrameModalWindow(QWidget* window, ModalFrame frame) {
     const bool sizable = frame == ModalFrame::Sizable;
     // Full screen is no state for any of them; maximised only for a sizable one.
-    new StateRefusal(window, sizable ? Qt::WindowStates(Qt::WindowFullScreen)
-                                     : Qt::WindowMaximized | Qt::WindowFullScreen);
+    RefuseStates(window, sizable ? Qt::WindowStates(Qt::WindowFullScreen)
+                                 : Qt::WindowMaximized | Qt::WindowFullScreen);
     if (!DrawsOwnTitleBar()) {
         KeepOnScreen(window);
         return;

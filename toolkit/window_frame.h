@@ -45,6 +45,12 @@ enum class ModalFrame { Fixed, Sizable };
 // the window is first shown, with the window at its designed position.
 void FrameModalWindow(QWidget* window, ModalFrame frame);
 
+// Every other window the program shows, Qt's own dialogs among them, refuses
+// full screen from then on, and maximise where it has no maximise button,
+// whatever the desktop asks and whatever was clicked before (see StateRefusal
+// in the source). Call once, after the QApplication exists.
+void RefuseStatesOfOtherWindows();
+
 // Whether the window frames draw the title bar themselves on this display system.
 bool DrawsOwnTitleBar();
 

@@ -7,8 +7,14 @@ reports every frame the compositor took from the program (printed in KWin's
 log, lines "SORBEL ...").
 Clicks and keys go through KWin's fake input (the kwin_input helper), as a
 user's mouse and keyboard would give them.
+Beside the refusals: modal windows the desktop minimised come back, whichever
+way they were opened (a menu opened by Alt+O and then the mouse, too); Qt's
+colour chooser refuses full screen too; a minimised chain of modal windows
+comes back whole; a window of fixed design given a larger size draws its own
+ground over all of it, its controls where they were.
 Run by form1_kwin.sh. Usage: form1_kwin_driver.py KWIN_LOG SHOTS_FOLDER KWIN_INPUT
 Exits non-zero, with the reason, on the first failure."""
+import collections
 import os
 import subprocess
 import sys
@@ -19,16 +25,20 @@ from gi.repository import Gio, GLib
 # The shared helpers beside this file, read without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_support import (Atspi, MODAL_COMMANDS, fail, find, press, value_display, wait_for,  # noqa: E402
-                           window, write_png)
+from atspi_support import (Atspi, MODAL_COMMANDS, children, fail, find, press, value_display,  # noqa: E402
+                           wait_for, window, write_png)
 
 # Linux key codes (linux/input-event-codes.h) of what the test types.
-KEY_ESC, KEY_1, KEY_2, KEY_EQUAL, KEY_KPPLUS = 1, 2, 3, 13, 78
+KEY_ESC, KEY_1, KEY_2, KEY_EQUAL, KEY_O, KEY_LEFTALT, KEY_KPPLUS = 1, 2, 3, 13, 24, 56, 78
+
+# Qt's own colour chooser, as its title reads in Japanese.
+CHOOSER = "色を選択"
 
 # Reports, for every window: its frames as KWin takes them (a frame
 # geometry changes when the program commits a frame of a new size, or moves),
 # full screen entered or left, a maximise KWin sets out to do, minimised or
-# shown again, and the area a maximised window fills.
+# shown again, the area a maximised window fills, and its end. Menus are
+# windows too, without a caption.
 WATCH = r"""
 function say(what, w) {
   var g = w.frameGeometry;
@@ -50,6 +60,7 @@ function watch(w) {
 var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < all.length; ++i) watch(all[i]);
 (workspace.windowAdded || workspace.clientAdded).connect(watch);
+(workspace.windowRemoved || workspace.clientRemoved).connect(function (w) { say("removed", w); });
 """
 
 # Makes the window whose caption starts with %s the active one, which the
@@ -70,6 +81,18 @@ MINIMISE = r"""
 var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < all.length; ++i) {
   if (all[i].caption.indexOf(%s) === 0) all[i].minimized = true;
+}
+"""
+
+# Moves the window whose caption starts with %s to %d, %d, as a drag of its
+# title bar does.
+MOVE = r"""
+var all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (var i = 0; i < all.length; ++i) {
+  if (all[i].caption.indexOf(%s) === 0) {
+    var g = all[i].frameGeometry;
+    all[i].frameGeometry = {x: %d, y: %d, width: g.width, height: g.height};
+  }
 }
 """
 
@@ -143,6 +166,23 @@ class KWin:
         wait_for("KWin did not minimise «%s»" % title,
                  lambda: any(line[0] == "minimised" for line in self.frames(title)[before:]), 5)
 
+    def move(self, title, x, y):
+        self.script(MOVE % ('"' + title + '"', x, y))
+        wait_for("KWin did not move «%s» to %d, %d" % (title, x, y),
+                 lambda: self.geometry(title)[:2] == (float(x), float(y)), 5)
+
+    def menus(self):
+        """The frames of the menus KWin shows now: windows without a caption, not yet ended."""
+        shown = []
+        for line in self.lines():
+            if len(line) < 6 or line[1] != "":
+                continue
+            if line[0] == "window":
+                shown.append(rectangle(line))
+            elif line[0] == "removed" and rectangle(line) in shown:
+                shown.remove(rectangle(line))
+        return shown
+
     def active_window(self):
         before = len(self.lines())
         self.script(WHO_IS_ACTIVE)
@@ -156,9 +196,9 @@ class KWin:
         return not states or states[-1] == "shown-again"
 
     def screenshot(self, name):
-        """The whole screen through ScreenShot2, as a PNG in the shots folder: pictures for a
-        person to look at, which nothing checks. KWin 6 on its virtual backend offers no
-        ScreenShot2; the test then goes on without them."""
+        """The whole screen through ScreenShot2, as a PNG in the shots folder for a person to
+        look at, and as a Picture for a test to read. KWin 6 on its virtual backend offers no
+        ScreenShot2; the test then goes on without them (None)."""
         read, write = os.pipe()
         fds = Gio.UnixFDList.new()
         fds.append(write)
@@ -190,7 +230,14 @@ class KWin:
             rows.append(bytes(b for x in range(width) for b in (row[4 * x + 2], row[4 * x + 1], row[4 * x])))
         path = os.path.join(self.folder, name + ".png")
         write_png(path, width, height, rows)
-        return path
+        return Picture(path, width, height, rows)
+
+
+class Picture(collections.namedtuple("Picture", "path width height rows")):
+    def pixel(self, x, y):
+        """The colour at x, y on the screen, as (red, green, blue)."""
+        row = self.rows[int(y)]
+        return tuple(row[3 * int(x):3 * int(x) + 3])
 
 
 def rectangle(line):
@@ -287,21 +334,73 @@ def user_input(helper, *arguments):
     subprocess.run([helper] + [str(a) for a in arguments], check=True, timeout=10)
 
 
-def minimised_window_comes_back(kwin, main, helper, command, title):
+def screen_centre(kwin, title, node):
+    """The middle of a control on the screen. The window whose caption starts
+    with `title` draws its own frame, so its KWin frame and the window's own
+    coordinates share their origin."""
+    frame = kwin.geometry(title)
+    extents = node.get_extents(Atspi.CoordType.WINDOW)
+    return frame[0] + extents.x + extents.width // 2, frame[1] + extents.y + extents.height // 2
+
+
+def poll(probe, seconds):
+    """What `probe` found within `seconds`, or None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    return None
+
+
+def open_version_by_alt_o_then_mouse(kwin, main, helper):
+    """Alt+O opens the オプション menu; the user changes their mind, clicks
+    ﾍﾙﾌﾟ with the mouse and then its version item."""
+    help_title = find(main, Atspi.Role.MENU_ITEM, "ﾍﾙﾌﾟ")
+    help_at = screen_centre(kwin, "Sorbel", help_title)
+    help_left = kwin.geometry("Sorbel")[0] + help_title.get_extents(Atspi.CoordType.WINDOW).x
+    user_input(helper, "chord", KEY_LEFTALT, KEY_O)
+    wait_for("Alt+O opened no menu", kwin.menus, 5)
+
+    def help_menu():
+        return [menu for menu in kwin.menus() if abs(menu[0] - help_left) < 2]
+
+    # The first click on the bar closes the menu opened by keys, and opens
+    # ﾍﾙﾌﾟ's or not, as Qt's replay of the click falls; a second one does.
+    for _ in range(3):
+        user_input(helper, "click", *help_at)
+        menu = poll(help_menu, 1.0)
+        if menu:
+            break
+    else:
+        fail("three clicks on ﾍﾙﾌﾟ after Alt+O opened no menu under it")
+    x, y, width, height = menu[0]
+    user_input(helper, "click", x + width // 2, y + height // 2)  # its one item, ﾊﾞｰｼﾞｮﾝ
+    return wait_for("ﾊﾞｰｼﾞｮﾝ clicked in the menu opened no version window", lambda: window("Version"), 5)
+
+
+def minimised_window_comes_back(kwin, main, helper, command, title, open_it=None, path="over AT-SPI",
+                                typed_first=True):
     """A modal window the desktop minimised, as its window menu's Minimize
     does: a click on the main window brings it back, active, or where the
     desktop minimised the main window with it, bringing that back does; once
-    it is closed, the calculator goes on where it was."""
+    it is closed, the calculator goes on where it was. The window is opened by
+    its menu command over AT-SPI, or by `open_it`; unless `typed_first`, with
+    no click nor key given to the program before."""
     label1 = value_display(main)
     calculator = kwin.geometry("Sorbel")
     # Below the title and menu bars, on the value display, near its left end:
     # clear of the modal window, which opens over the middle of the calculator
     # (a click on it would not be a click on the calculator).
     on_main = (calculator[0] + 20, calculator[1] + 110)
-    user_input(helper, "click", *on_main)
-    user_input(helper, "key", KEY_1)
-    wait_for("typed 1 did not reach the calculator: «%s»" % label1.get_name(), lambda: label1.get_name() == " 1", 5)
-    shown = open_command(main, command, title)
+    operand = " 1" if typed_first else ""
+    if typed_first:
+        user_input(helper, "click", *on_main)
+        user_input(helper, "key", KEY_1)
+    wait_for("the calculator does not read «%s»: «%s»" % (operand, label1.get_name()),
+             lambda: label1.get_name() == operand, 5)
+    shown = open_it() if open_it else open_command(main, command, title)
     modal = wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
     if modal[0] <= on_main[0] < modal[0] + modal[2] and modal[1] <= on_main[1] < modal[1] + modal[3]:
         fail("«%s» at %r covers the place the test clicks on the calculator, %r" % (title, modal, on_main))
@@ -324,15 +423,142 @@ def minimised_window_comes_back(kwin, main, helper, command, title):
     wait_for("the program does not take «%s» for active" % title,
              lambda: shown.get_state_set().contains(Atspi.StateType.ACTIVE), 5)
     kwin.screenshot(title.lower() + "-back")
-    if label1.get_name() != " 1":
+    if label1.get_name() != operand:
         fail("the calculator lost its operand: Label1 reads «%s»" % label1.get_name())
     close_with_ok(shown, title)
     user_input(helper, "key", KEY_KPPLUS, KEY_2, KEY_EQUAL)
+    answer = "Answer =  3" if typed_first else "Answer =  2"
     wait_for("«+2=» typed after «%s» did not calculate: Label1 reads «%s»" % (title, label1.get_name()),
-             lambda: label1.get_name() == "Answer =  3", 5)
+             lambda: label1.get_name() == answer, 5)
     user_input(helper, "key", KEY_ESC)
     wait_for("Esc did not clear", lambda: label1.get_name() == "", 5)
-    print("«%s»: minimised by the desktop, back and active after %s" % (title, how), flush=True)
+    print("«%s» opened %s: minimised by the desktop, back and active after %s" % (title, path, how), flush=True)
+
+
+def open_chooser(kwin, helper, colours):
+    """Qt's colour chooser, opened over the colour window by a click on a swatch."""
+    swatch = find(colours, Atspi.Role.LABEL, "画面 背景色")
+    user_input(helper, "click", *screen_centre(kwin, "Color変換", swatch))
+    chooser = wait_for("a click on a swatch opened no colour chooser", lambda: window(CHOOSER), 5)
+    wait_for("KWin never saw the colour chooser", lambda: kwin.geometry(CHOOSER), 5)
+    return chooser
+
+
+def close_colour_windows(chooser, colours):
+    press(find(chooser, Atspi.Role.PUSH_BUTTON, "キャンセル"))
+    wait_for("the colour chooser did not close", lambda: window(CHOOSER) is None, 5)
+    close_with_ok(colours, "Color変換")
+
+
+def chooser_refuses_full_screen(kwin, main, helper):
+    """The desktop's full-screen shortcut on Qt's colour chooser is refused,
+    also after the colour window it blocks was activated (by a click on it or
+    from the task bar), which brings the chooser back over it."""
+    colours = open_command(main, "表示色変更", "Color変換")
+    wait_for("KWin never saw «Color変換»", lambda: kwin.geometry("Color変換"), 5)
+    chooser = open_chooser(kwin, helper, colours)
+    say_what_kwin_offers(kwin, CHOOSER)
+
+    def place():
+        """Where KWin has it. Not its size: under KWin 6 Qt sizes the chooser
+        anew once it is back from the state it refused, a few pixels larger."""
+        return kwin.geometry(CHOOSER)[:2]
+
+    before, area, seen = place(), kwin.area(CHOOSER), len(kwin.frames(CHOOSER))
+    kwin.activate(CHOOSER)
+    kwin.shortcut("Window Fullscreen")
+    time.sleep(1.0)
+    kwin.activate("Color変換")
+    wait_for("the colour chooser did not come back over the colour window activated",
+             lambda: kwin.active_window().startswith(CHOOSER), 5)
+    time.sleep(1.0)
+    kwin.shortcut("Window Fullscreen")
+    time.sleep(1.0)
+    for line in [line for line in kwin.frames(CHOOSER)[seen:] if line[0] in ("frame", "fullscreen")]:
+        if line[6] == "true":
+            fail("KWin showed the colour chooser full screen, at %s, %s" % (line[2], line[3]))
+        if float(line[4]) >= area[2] or float(line[5]) >= area[3]:
+            fail("KWin took a frame of the colour chooser of %sx%s, the whole area" % (line[4], line[5]))
+    if place() != before:
+        fail("the colour chooser is at %r, was at %r" % (place(), before))
+    print("Window Fullscreen on «%s», before and after «Color変換» was activated: refused, still at %r"
+          % (CHOOSER, before), flush=True)
+    close_colour_windows(chooser, colours)
+
+
+def chain_comes_back_whole(kwin, main, helper):
+    """The colour window minimised beneath the chooser it opened, as the
+    window menu's Minimize does: a click on the calculator brings back both,
+    the chooser over the colour window and active."""
+    calculator = kwin.geometry("Sorbel")
+    on_main = (calculator[0] + 20, calculator[1] + 110)
+    colours = open_command(main, "表示色変更", "Color変換")
+    wait_for("KWin never saw «Color変換»", lambda: kwin.geometry("Color変換"), 5)
+    chooser = open_chooser(kwin, helper, colours)
+    # The chooser covers the calculator: dragged to the right edge of the
+    # screen, it leaves the place the test clicks on clear.
+    area = kwin.area(CHOOSER)
+    kwin.move(CHOOSER, int(area[0] + area[2] - kwin.geometry(CHOOSER)[2]), int(kwin.geometry(CHOOSER)[1]))
+    for title in ("Color変換", CHOOSER):
+        x, y, width, height = kwin.geometry(title)
+        if x <= on_main[0] < x + width and y <= on_main[1] < y + height:
+            fail("«%s» at %r covers the place the test clicks on the calculator, %r" % (title, (x, y), on_main))
+    kwin.minimise("Color変換")
+    time.sleep(0.5)
+    if kwin.shown("Sorbel"):
+        user_input(helper, "click", *on_main)
+        how = "a click on the calculator"
+    else:
+        kwin.activate("Sorbel")
+        how = "the calculator brought back from the task bar"
+    for title in ("Color変換", CHOOSER):
+        wait_for("«%s» stayed minimised after %s" % (title, how), lambda: kwin.shown(title), 5)
+    wait_for("the chain came back but KWin has «%s» active, not the chooser" % kwin.active_window(),
+             lambda: kwin.active_window().startswith(CHOOSER), 5)
+    kwin.screenshot("chain-back")
+    print("«Color変換» minimised under «%s»: both back after %s, the chooser active" % (CHOOSER, how), flush=True)
+    close_colour_windows(chooser, colours)
+
+
+def grown_window_draws_its_ground(kwin, main, command, title, shortcut):
+    """`shortcut` (KWin's Maximize Horizontal or Vertical, which gives the
+    window a larger size and no state the program can see) on a window of
+    fixed design: its controls stay where they were, and all that it grew is
+    drawn in its own ground, never left to what lies behind it."""
+    shown = open_command(main, command, title)
+    before = wait_for("KWin never saw «%s»" % title, lambda: kwin.geometry(title), 5)
+    bar = find(shown, Atspi.Role.PUSH_BUTTON, "閉じる").get_parent()
+
+    def places():
+        """Where the window's controls are, in its own coordinates (its title bar aside)."""
+        extents = [node.get_extents(Atspi.CoordType.WINDOW) for node in children(shown) if node != bar]
+        return [(e.x, e.y, e.width, e.height) for e in extents]
+
+    designed = places()
+    kwin.activate(title)
+    kwin.shortcut(shortcut)
+    grown = wait_for("%s did not make «%s» larger" % (shortcut, title),
+                     lambda: (lambda g: g if g[2] * g[3] > before[2] * before[3] else None)(kwin.geometry(title)), 5)
+    time.sleep(0.5)
+    if places() != designed:
+        fail("«%s» grown to %r: its controls are at %r, were at %r" % (title, grown, places(), designed))
+    below_bar = bar.get_extents(Atspi.CoordType.WINDOW).height
+    picture = kwin.screenshot(title.lower() + "-grown")
+    if picture is None:
+        print("«%s» grown by %s to %r: its controls where they were; no picture to read its ground from"
+              % (title, shortcut, grown), flush=True)
+    else:
+        x0, y0, width, height = (int(v) for v in grown)
+        # Just above the window's bottom left corner as designed: its ground.
+        ground = picture.pixel(x0 + 2, y0 + before[3] - 3)
+        strays = [(x, y) for y in range(y0 + below_bar, y0 + height) for x in range(x0, x0 + width)
+                  if (x - x0 >= before[2] or y - y0 >= before[3]) and picture.pixel(x, y) != ground]
+        if strays:
+            fail("«%s» grown by %s to %r: %d pixels of what it grew are not its ground %r, the first at %r "
+                 "(%r)" % (title, shortcut, grown, len(strays), ground, strays[0], picture.pixel(*strays[0])))
+        print("«%s» grown by %s to %r: its controls where they were, all it grew in its ground %r"
+              % (title, shortcut, grown, ground), flush=True)
+    close_with_ok(shown, title)
 
 
 def main():
@@ -350,8 +576,19 @@ def main():
         kwin.screenshot(title.lower())
         close_with_ok(shown, title)
     colour_window_maximises_and_restores(kwin, main_window)
+    # First, while the program has had no click nor key: Qt asks the
+    # compositor for an activation only with the serial of an input event.
+    minimised_window_comes_back(kwin, main_window, helper, "ﾊﾞｰｼﾞｮﾝ", "Version", path="before any input",
+                                typed_first=False)
     for command, title in MODAL_COMMANDS[:2]:
         minimised_window_comes_back(kwin, main_window, helper, command, title)
+    minimised_window_comes_back(kwin, main_window, helper, "ﾊﾞｰｼﾞｮﾝ", "Version",
+                                lambda: open_version_by_alt_o_then_mouse(kwin, main_window, helper),
+                                "by Alt+O and then the mouse")
+    chooser_refuses_full_screen(kwin, main_window, helper)
+    chain_comes_back_whole(kwin, main_window, helper)
+    grown_window_draws_its_ground(kwin, main_window, "ｶﾚﾝﾀﾞｰ", "Calendar", "Window Maximize Horizontal")
+    grown_window_draws_its_ground(kwin, main_window, "ﾊﾞｰｼﾞｮﾝ", "Version", "Window Maximize Vertical")
     print("the program passed", flush=True)
 
 

@@ -4,7 +4,8 @@
  * Sends it through KWin's fake input protocol, so it reaches the programs
  * as real input does.
  * Usage: kwin_input click X Y   (left click at X, Y on the screen)
- *        kwin_input key CODE... (each Linux key code pressed and released) */
+ *        kwin_input key CODE... (each Linux key code pressed and released)
+ *        kwin_input chord CODE... (all held down in turn, then released, as Alt+O) */
 #include <linux/input-event-codes.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -45,7 +46,7 @@ static void key(struct wl_display* display, uint32_t code, uint32_t state) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: kwin_input click X Y | key CODE...\n");
+        fprintf(stderr, "usage: kwin_input click X Y | key CODE... | chord CODE...\n");
         return 2;
     }
     struct wl_display* display = wl_display_connect(NULL);
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
             key(display, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_PRESSED);
             key(display, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_RELEASED);
         }
+    } else if (strcmp(argv[1], "chord") == 0) {
+        for (int i = 2; i < argc; ++i) key(display, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_PRESSED);
+        for (int i = argc - 1; i >= 2; --i) key(display, (uint32_t)atoi(argv[i]), WL_KEYBOARD_KEY_STATE_RELEASED);
     } else {
         fprintf(stderr, "kwin_input: unknown command %s\n", argv[1]);
         return 2;

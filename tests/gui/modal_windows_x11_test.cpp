@@ -3,6 +3,7 @@
 // openbox, and driven with xdotool, so that every key, click, minimising and
 // activation goes through the X server and the window manager as a user's do.
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSignalSpy>
@@ -99,6 +100,7 @@ private slots:
     void aMinimisedModalWindowComesBack();
     void fullScreenAndMaximiseAreRefused_data();
     void fullScreenAndMaximiseAreRefused();
+    void colourChooserRefusesAndComesBackWithItsChain();
 };
 
 void ModalWindowsX11Test::initTestCase() {
@@ -246,6 +248,59 @@ void ModalWindowsX11Test::fullScreenAndMaximiseAreRefused() {
     });
     for (const QString& key : keys) QVERIFY(Xdotool({QStringLiteral("key"), key}));
     QVERIFY(watch.Done());
+}
+
+// Qt's own colour chooser, opened by a click on a swatch of the colour
+// window: full screen asked of the window manager is refused as for every
+// other window; the colour window minimised beneath it comes back, and the
+// chooser over it is the active window.
+void ModalWindowsX11Test::colourChooserRefusesAndComesBackWithItsChain() {
+    Program program(sorbel::PlatformColorChooser);
+    QVERIFY(program.form1);
+    QString states;
+    QRect placed;
+    QRect after;
+    bool colourWindowMinimised = false;
+    bool chainBack = false;
+    // Acts on the chooser inside the event loop of its exec(), which the
+    // click on the swatch runs.
+    QTimer chooserWatch;
+    connect(&chooserWatch, &QTimer::timeout, this, [&] {
+        auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (chooser == nullptr || QApplication::activeWindow() != chooser) return;
+        chooserWatch.stop();
+        QWidget* colours = chooser->parentWidget()->window();
+        placed = chooser->frameGeometry();
+        chooser->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+        QTest::qWait(500);
+        states = Run(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), WindowId(chooser), QStringLiteral("_NET_WM_STATE")})
+                     .value_or(QStringLiteral("?"));
+        after = chooser->frameGeometry();
+        connect(colours->windowHandle(), &QWindow::windowStateChanged, colours, [&](Qt::WindowState state) {
+            colourWindowMinimised = colourWindowMinimised || state == Qt::WindowMinimized;
+        });
+        Xdotool({QStringLiteral("windowminimize"), WindowId(colours)});
+        chainBack = QTest::qWaitFor([&] { return colourWindowMinimised; }, kPatienceMs) && QTest::qWaitFor(
+            [&] {
+                const std::optional<QString> shown = Run(
+                    QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(colours), QStringLiteral("WM_STATE")});
+                return shown && shown->contains(QLatin1String("window state: Normal")) && ShownAndActive(chooser);
+            },
+            kPatienceMs);
+        chooser->reject();
+    });
+    chooserWatch.start(10);
+    const ModalWatch watch([&](QWidget* colours) { ClickOn(colours->findChild<QWidget*>(QStringLiteral("Label8"))); });
+    for (const QString& key : {QStringLiteral("alt+o"), QStringLiteral("c")}) {
+        QVERIFY(Xdotool({QStringLiteral("key"), key}));
+    }
+    QVERIFY(watch.Done());
+    QVERIFY2(placed.isValid(), "the colour chooser never opened and became active");
+    QVERIFY2(!states.contains(QLatin1String("FULLSCREEN")), qPrintable(states));
+    QCOMPARE(after, placed);
+    QVERIFY2(colourWindowMinimised, "the window manager never minimised the colour window");
+    QVERIFY2(chainBack, "the colour window stayed minimised, or the chooser over it was not active");
 }
 
 SORBEL_GUI_TEST_MAIN(ModalWindowsX11Test)

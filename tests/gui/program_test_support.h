@@ -17,18 +17,18 @@ namespace sorbel::test {
 
 // The main window with every window its menu commands open, as the program
 // start installs them; the colour window saves into a scratch folder and its
-// colour chooser, never asked here, would answer "cancelled".
+// colour chooser, unless one is given, answers "cancelled" at once.
 struct Program {
     QTemporaryDir folder;
     ColorTable colorTable;
     std::unique_ptr<Form1> form1 = OpenForm1();
 
-    Program() {
+    explicit Program(ColorChooser chooser = [](QWidget*, const QColor&) { return std::optional<QColor>(); }) {
         if (!form1) return;
         InstallAccessoryWindows(*form1);
         ColorSettingsOptions options;
         options.folder = folder.path() + QLatin1Char('/');
-        options.chooser = [](QWidget*, const QColor&) { return std::optional<QColor>(); };
+        options.chooser = std::move(chooser);
         InstallColorSettings(*form1, colorTable, options);
     }
 };
