@@ -133,7 +133,11 @@ private slots:
             const QImage image = Rendered(ratio);
             toolkit::SetForeColor(widget, designed);
             const qreal drawnAt = image.devicePixelRatio();
-            if (ratio == 0 && &line == &lines.front()) qInfo("grabbed at the screen's ratio, %.2f", drawnAt);
+            // The screen's ratio must be the one the run was set up for, or
+            // the row would test another.
+            if (ratio == 0 && qEnvironmentVariableIsSet("SORBEL_EXPECTED_RATIO")) {
+                QCOMPARE(drawnAt, qEnvironmentVariable("SORBEL_EXPECTED_RATIO").toDouble());
+            }
             const QString fault = Check(image, drawnAt, line);
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 at %2: %3").arg(line.name).arg(drawnAt).arg(fault)));
         }
