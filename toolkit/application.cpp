@@ -3,12 +3,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
+#include "toolkit/high_contrast.h"
 #include "toolkit/program_icon.h"
+#include "toolkit/program_style.h"
 
 namespace sorbel::toolkit {
 
@@ -36,9 +37,10 @@ void InitialiseToolkit() {
     // role names once, when it starts.
     InstallQtJapanese();
     InstallJapaneseSubstitutions();
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+    QApplication::setStyle(MakeProgramStyle());
     QApplication::setWindowIcon(ProgramIcon());
     QAccessible::installFactory(&AccessibleFactory);
+    FollowSystemContrast();
 }
 
 }  // namespace sorbel::toolkit

@@ -4,8 +4,8 @@ namespace sorbel::toolkit {
 
 // What every window of the program relies on: Qt's own texts in Japanese,
 // Japanese font substitutes, one widget style whatever the desktop (so design
-// colours show on the keys), the program icon, and screen-reader support for
-// the toolkit's own controls.
+// colours show on the keys), the program icon, screen-reader support for
+// the toolkit's own controls, and the system's high contrast followed.
 // Call once, after the QApplication exists.
 void InitialiseToolkit();
 
