@@ -102,7 +102,9 @@ int Distance(const QColor& a, const QColor& b) {
 
 // Whether `pixel` is one of the theme's colours, or a blend of a pair of
 // them as smoothed text and edges draw it, give or take the shades Fusion
-// adds to a scroll bar or a selected day.
+// adds to a scroll bar or a selected day. Sub-pixel smoothing (Windows')
+// blends each channel by a share of its own, so the shares may differ a
+// little from channel to channel.
 bool ThemeColour(QRgb pixel, const ContrastTheme& theme, bool menu) {
     const std::array<std::pair<QColor, QColor>, 7> pairs{{{theme.window, theme.windowText},
                                                          {theme.buttonFace, theme.buttonText},
@@ -113,15 +115,42 @@ bool ThemeColour(QRgb pixel, const ContrastTheme& theme, bool menu) {
                                                          // Qt writes a menu bar's titles in the button text colour.
                                                          {theme.window, menu ? theme.buttonText : theme.windowText}}};
     const QColor p(pixel);
-    for (const auto& [a, b] : pairs) {
+    const auto channels = [](const QColor& c) {
+        return std::array<double, 3>{double(c.red()), double(c.green()), double(c.blue())};
+    };
+    const std::array<double, 3> v = channels(p);
+    constexpr double kShade = 12;      // RGB steps, all channels together
+    constexpr double kSubPixel = 0.5;  // how far apart the channels' shares may lie
+    for (const auto& [from, to] : pairs) {
+        const std::array<double, 3> a = channels(from);
+        const std::array<double, 3> b = channels(to);
         // The nearest point of the segment a-b, in RGB.
-        const double d[3] = {double(b.red() - a.red()), double(b.green() - a.green()), double(b.blue() - a.blue())};
-        const double v[3] = {double(p.red() - a.red()), double(p.green() - a.green()), double(p.blue() - a.blue())};
-        const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-        const double t = length == 0 ? 0 : std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length, 0.0, 1.0);
+        double length = 0;
+        double along = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            length += (b[i] - a[i]) * (b[i] - a[i]);
+            along += (v[i] - a[i]) * (b[i] - a[i]);
+        }
+        const double t = length == 0 ? 0 : std::clamp(along / length, 0.0, 1.0);
         double off = 0;
-        for (int i = 0; i < 3; ++i) off += (v[i] - t * d[i]) * (v[i] - t * d[i]);
-        if (off <= 12 * 12) return true;
+        for (std::size_t i = 0; i < 3; ++i) off += (v[i] - a[i] - t * (b[i] - a[i])) * (v[i] - a[i] - t * (b[i] - a[i]));
+        if (off <= kShade * kShade) return true;
+        // Each channel between the pair's, by shares close to one another.
+        double lowest = 1;
+        double highest = 0;
+        bool between = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double span = b[i] - a[i];
+            if (std::abs(span) < kShade) {
+                between = between && std::abs(v[i] - a[i]) <= kShade;
+                continue;
+            }
+            const double share = (v[i] - a[i]) / span;
+            between = between && share >= -0.05 && share <= 1.05;
+            lowest = std::min(lowest, share);
+            highest = std::max(highest, share);
+        }
+        if (between && highest - lowest <= kSubPixel) return true;
     }
     return false;
 }
