@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // Whether the program runs, as its installer sees it: Windows refuses to
 // replace or delete a program or library in use, file by file, so an
 // installer that went ahead would leave a mix of old and new files, or files
@@ -13,7 +11,9 @@
 namespace sorbel::toolkit {
 
 // Held from construction to destruction, by every calculator running from
-// the program's folder (two at once hold it both).
+// the program's folder (two at once hold it both). Windows: the mutex
+// "Local\SorbelRunning:" and the folder's long path in lower case, with "/"
+// for "\", as the installer names it from its install folder.
 class RunningMark {
 public:
     RunningMark();
@@ -21,16 +21,8 @@ public:
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 
-    // Whether the system holds the mark now (Linux: never).
-    bool Held() const { return handle_ != nullptr; }
-
 private:
-    void* handle_ = nullptr;
+    [[maybe_unused]] void* handle_ = nullptr;  // the system's mark, where it has one (Windows)
 };
-
-// The mark's name for the program folder `folder`, as the installer makes it
-// from its install folder: "Local\SorbelRunning:" and the folder's long
-// path in lower case, with "/" for "\" and no "/" at the end. Empty on Linux.
-QString RunningMarkName(const QString& folder);
 
 }  // namespace sorbel::toolkit

@@ -5,6 +5,4 @@ namespace sorbel::toolkit {
 RunningMark::RunningMark() = default;
 RunningMark::~RunningMark() = default;
 
-QString RunningMarkName(const QString& /*folder*/) { return {}; }
-
 }  // namespace sorbel::toolkit

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 namespace sorbel::toolkit {
+namespace {
 
 QString RunningMarkName(const QString& folder) {
     // As the installer does it (GetLongPathNameW, CharLowerW): a folder
@@ -24,6 +25,8 @@ QString RunningMarkName(const QString& folder) {
     while (name.endsWith(QLatin1Char('/'))) name.chop(1);
     return QStringLiteral("Local\\SorbelRunning:") + name;
 }
+
+}  // namespace
 
 RunningMark::RunningMark() {
     // Opened when another calculator holds it already. A name too long for a
