@@ -5,12 +5,15 @@
 #include "colors/color_settings.h"
 #include "mainwindow/form1.h"
 #include "toolkit/application.h"
+#include "toolkit/running_mark.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry (and names the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorbeldentaku.sorbel"));
     sorbel::toolkit::InitialiseToolkit();
+    // For the installer: it waits while this runs rather than replace it.
+    const sorbel::toolkit::RunningMark running;
 
     // The colours of the main window, for the whole run: read at start-up,
     // written by the colour window.

@@ -11,6 +11,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/title_caption.h"
 #include "mainwindow/version.h"
+#include "toolkit/high_contrast.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
 
@@ -70,6 +71,8 @@ QImage Form1Picture() {
     Form1::Options options;
     options.dotsPerInch = kPictureDotsPerInch;
     Form1 form1(std::move(options));
+    // As designed, whatever high contrast shows meanwhile.
+    toolkit::KeepOwnColors(&form1);
     form1.Timer1()->stop();
     for (const PictureKey& key : kKeys) {
         if (auto* button = form1.Controls().Get<QAbstractButton>(key.control, key.index)) button->click();

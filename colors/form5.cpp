@@ -9,6 +9,7 @@
 #include "colors/form1_picture.h"
 #include "colors/form5_design.h"
 #include "mainwindow/form1.h"
+#include "toolkit/high_contrast.h"
 #include "toolkit/picture.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/text.h"
@@ -20,9 +21,11 @@ namespace {
 constexpr std::string_view kPicture = "Image1";  // the main window as the swatches' lines point into it
 constexpr std::string_view kOkButton = "Command1";
 
-// The colour a control shows, from the palette role the toolkit paints it with.
+// The colour a control has, as chosen or designed: the one it shows, unless
+// high contrast draws it in the theme's colours meanwhile.
 QColor CurrentColor(const QWidget* control, bool fore) {
-    return control->palette().color(toolkit::PaintRole(control, fore));
+    const QColor own = toolkit::OwnColor(control, fore);
+    return own.isValid() ? own : control->palette().color(toolkit::PaintRole(control, fore));
 }
 
 // What each swatch stands for. A pair's element i picks the foreground (0) or
@@ -85,6 +88,10 @@ Form5::Form5(Form1& form1, ColorTable& table, ColorSettingsOptions options)
     connect(controls_.Get<QAbstractButton>(kOkButton), &QAbstractButton::clicked, this, &QDialog::accept);
     RouteSwatches();
     NameSwatches();
+    // What the user chooses from is shown as it is, also in high contrast.
+    for (const Swatch& s : kSwatches) {
+        for (const auto& [index, widget] : controls_.Members(s.swatch)) toolkit::KeepOwnColors(widget);
+    }
     controls_.Find(kOkButton)->setFocus();
 }
 

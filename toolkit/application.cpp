@@ -7,6 +7,7 @@
 
 #include "toolkit/accessibility.h"
 #include "toolkit/fonts.h"
+#include "toolkit/high_contrast.h"
 #include "toolkit/program_icon.h"
 #include "toolkit/program_style.h"
 #include "toolkit/window_frame.h"
@@ -37,10 +38,11 @@ void InitialiseToolkit() {
     // role names once, when it starts.
     InstallQtJapanese();
     InstallJapaneseSubstitutions();
-    if (QStyle* style = ProgramStyle()) QApplication::setStyle(style);
+    QApplication::setStyle(MakeProgramStyle());
     QApplication::setWindowIcon(ProgramIcon());
     QAccessible::installFactory(&AccessibleFactory);
     RefuseStatesOfOtherWindows();
+    FollowSystemContrast();
 }
 
 }  // namespace sorbel::toolkit

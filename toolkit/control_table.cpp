@@ -1,11 +1,11 @@
 #include "toolkit/control_table.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <stdexcept>
 
 #include "toolkit/caption_fit.h"
 #include "toolkit/controls.h"
+#include "toolkit/high_contrast.h"
 #include "toolkit/line.h"
 #include "toolkit/long_line_box.h"
 #include "toolkit/month_calendar.h"
@@ -58,6 +58,9 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
         option->setText(caption);
         option->setChecked((row.flags & kSelected) != 0);
         option->SetMarkedOnlyByProgram((row.flags & kMarkedByProgram) != 0);
+        // Its ground is filled from the role its colours go to (PaintRole),
+        // not from Qt's default for buttons.
+        option->setBackgroundRole(QPalette::Window);
         return option;
     }
     case ControlKind::Frame: {
@@ -108,9 +111,8 @@ Qt::FocusPolicy FocusPolicyFor(const ControlRow& row) {
 }
 
 // Standard colours are set explicitly where a control would otherwise take on
-// the colours of the frame that holds it.
-QColor StandardBack(ControlKind kind) {
-    const QPalette palette = QApplication::palette();
+// the colours of the frame that holds it; they are the desktop's (`palette`).
+QColor StandardBack(ControlKind kind, const QPalette& palette) {
     switch (kind) {
     case ControlKind::TextBox:
     case ControlKind::LongLineBox:
@@ -129,8 +131,7 @@ QColor StandardBack(ControlKind kind) {
     return {};
 }
 
-QColor StandardFore(ControlKind kind) {
-    const QPalette palette = QApplication::palette();
+QColor StandardFore(ControlKind kind, const QPalette& palette) {
     switch (kind) {
     case ControlKind::TextBox:
     case ControlKind::LongLineBox:
@@ -219,32 +220,60 @@ QPalette::ColorRole PaintRole(const QWidget* control, bool fore) {
 
 namespace {
 
-void SetColor(QWidget* control, bool fore, const QColor& color) {
+// What a control was given to show, kept on it so it can be shown again
+// after high contrast: its design row's colours as the design names them (a
+// colour, the desktop's standard colour for the kind, its window text), and
+// the colours the program gives it later (the user's, a window's ground),
+// which take their place.
+const char* const kDesignKind = "sorbelDesignKind";
+const char* const kDesignBack = "sorbelDesignBack";
+const char* const kDesignFore = "sorbelDesignFore";
+const char* const kGivenBack = "sorbelGivenBack";
+const char* const kGivenFore = "sorbelGivenFore";
+
+void GiveColor(QWidget* control, bool fore, const QColor& color) {
     if (control == nullptr || !color.isValid()) return;
-    const QPalette::ColorRole role = PaintRole(control, fore);
-    QPalette palette = control->palette();
-    palette.setColor(role, color);
-    // Only a widget that fills its background shows the window colour.
-    if (role == QPalette::Window) control->setAutoFillBackground(true);
-    control->setPalette(palette);
+    control->setProperty(fore ? kGivenFore : kGivenBack, color);
+    ShowColors(control);
+}
+
+void SetDesignColors(QWidget* control, const ControlRow& row) {
+    control->setProperty(kDesignKind, static_cast<int>(row.kind));
+    control->setProperty(kDesignBack, row.back);
+    control->setProperty(kDesignFore, row.fore);
+    ShowColors(control);
 }
 
 }  // namespace
 
-void SetBackColor(QWidget* control, const QColor& color) { SetColor(control, false, color); }
+void SetBackColor(QWidget* control, const QColor& color) { GiveColor(control, false, color); }
 
-void SetForeColor(QWidget* control, const QColor& color) { SetColor(control, true, color); }
+void SetForeColor(QWidget* control, const QColor& color) { GiveColor(control, true, color); }
 
-// Where the desktop gives the text and the design the ground, or the reverse,
-// a dark scheme can bring light text onto a designed light ground: the text
+// Standard colours come from the desktop's scheme of the moment. Where the
+// desktop gives a control's text and the design its ground, or the reverse, a
+// dark scheme can bring light text onto a designed light ground: the text
 // then turns black or white. Under the light scheme the designs were made on,
 // every such text already reads well and keeps its colour.
-void KeepTextReadable(QWidget* control, const ControlRow& row) {
-    if (!ShowsText(row.kind) || FromDesktop(row.back) == FromDesktop(row.fore)) return;
-    const QPalette& palette = control->palette();
-    const QColor text = palette.color(PaintRole(control, true));
-    const QColor readable = ReadableText(text, palette.color(PaintRole(control, false)));
-    if (readable != text) SetForeColor(control, readable);
+QColor OwnColor(const QWidget* control, bool fore) {
+    if (const QVariant given = control->property(fore ? kGivenFore : kGivenBack); given.isValid()) {
+        return given.value<QColor>();
+    }
+    const QVariant kindValue = control->property(kDesignKind);
+    if (!kindValue.isValid()) return {};
+    const auto kind = static_cast<ControlKind>(kindValue.toInt());
+    const std::uint32_t designBack = control->property(kDesignBack).toUInt();
+    const std::uint32_t designFore = control->property(kDesignFore).toUInt();
+    const QPalette desktop = DesktopPalette();
+    const QColor back = DesignColor(designBack, StandardBack(kind, desktop));
+    if (!fore) return back;
+    QColor text = DesignColor(designFore, StandardFore(kind, desktop));
+    if (ShowsText(kind) && FromDesktop(designBack) != FromDesktop(designFore)) {
+        const QColor shown = text.isValid() ? text : desktop.color(PaintRole(control, true));
+        const QColor readable = ReadableText(shown, back.isValid() ? back : desktop.color(PaintRole(control, false)));
+        if (readable != shown) text = readable;
+    }
+    return text;
 }
 
 QWidget* ControlSet::Find(std::string_view name, int index) const {
@@ -306,9 +335,7 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlRow> rows, cons
         widget->setFocusPolicy(FocusPolicyFor(row));
         // A composite control (the month calendar) takes the focus through its proxy.
         if (QWidget* proxy = widget->focusProxy()) proxy->setFocusPolicy(widget->focusPolicy());
-        SetBackColor(widget, DesignColor(row.back, StandardBack(row.kind)));
-        SetForeColor(widget, DesignColor(row.fore, StandardFore(row.kind)));
-        KeepTextReadable(widget, row);
+        SetDesignColors(widget, row);
         if (!row.description.empty()) widget->setAccessibleDescription(ToQString(row.description));
         set.Add(row.name, row.index, widget);
     }

@@ -50,16 +50,21 @@ struct ControlRow {
 // "Command1" member 5 is the widget "Command1_5"; a single control keeps its name.
 QString ControlName(std::string_view name, int index);
 
-// Colours go to the palette roles the control's kind paints with.
+// Colours go to the palette roles the control's kind paints with; they are
+// kept on the control, and drawn unless high contrast shows
+// (toolkit/high_contrast.h).
 void SetBackColor(QWidget* control, const QColor& color);
 void SetForeColor(QWidget* control, const QColor& color);
 // The palette role a control paints its text (fore) or its ground with.
 QPalette::ColorRole PaintRole(const QWidget* control, bool fore);
 
-// Turns the text of a control built from `row` black or white where the
-// desktop's colour on one side and the design's on the other would leave it
-// below kTextContrast (toolkit/readable_colors.h). BuildControls does this.
-void KeepTextReadable(QWidget* control, const ControlRow& row);
+// The colour of a control's text (fore) or ground as its own colours give
+// it, whatever high contrast shows: the last one set, else its design row's,
+// with the desktop's standard colours. A text the desktop gives on a ground
+// the design gives, or the reverse, turns black or white where it would
+// read below kTextContrast (toolkit/readable_colors.h). Invalid where
+// neither gives one (the control takes the colour around it).
+QColor OwnColor(const QWidget* control, bool fore);
 
 // The widgets of one window, found by design name (and array index).
 class ControlSet {

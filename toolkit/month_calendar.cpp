@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <utility>
+
+#include "toolkit/high_contrast.h"
 
 namespace sorbel::toolkit {
 
@@ -36,7 +39,13 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
             button->setToolTip(QString::fromUtf8(text));
         }
     }
+    saturday_ = weekdayTextFormat(Qt::Saturday);
+    sunday_ = weekdayTextFormat(Qt::Sunday);
+    if (auto* button = findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))) previous_ = button->icon();
+    if (auto* button = findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"))) next_ = button->icon();
     given_ = font();
+    // Made while high contrast shows, it starts in the theme's colours.
+    FollowContrast();
     TakeSelection();
     // A date the user picks is the one the next setter starts from.
     connect(this, &QCalendarWidget::selectionChanged, this, [this] {
@@ -81,6 +90,47 @@ void MonthCalendar::changeEvent(QEvent* event) {
         given_ = font();
         fittedTo_ = QSize();
         FitFont();
+    }
+    if (event->type() == QEvent::PaletteChange) FollowContrast();
+}
+
+namespace {
+
+// An arrow pointing left or right, in `color` alone, for a month button.
+QIcon Arrow(bool left, const QSize& size, const QColor& color) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    const QPolygonF arrow = left ? QPolygonF({QPointF(w * 0.25, h * 0.5), QPointF(w * 0.7, h * 0.2), QPointF(w * 0.7, h * 0.8)})
+                                 : QPolygonF({QPointF(w * 0.75, h * 0.5), QPointF(w * 0.3, h * 0.2), QPointF(w * 0.3, h * 0.8)});
+    painter.drawPolygon(arrow);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+// Windows draws a calendar in high contrast in the theme's colours alone:
+// weekends in the text colour like every day, the month arrows (Qt's are
+// green) in the colour of the text on the navigation line.
+void MonthCalendar::FollowContrast() {
+    const bool contrast = ShownContrastTheme().has_value() && !KeepsOwnColors(this);
+    const QColor arrows = palette().color(QPalette::HighlightedText);
+    if (contrast == contrast_ && !contrast) return;
+    contrast_ = contrast;
+    setWeekdayTextFormat(Qt::Saturday, contrast ? QTextCharFormat() : saturday_);
+    setWeekdayTextFormat(Qt::Sunday, contrast ? QTextCharFormat() : sunday_);
+    for (const bool previous : {true, false}) {
+        const char* name = previous ? "qt_calendar_prevmonth" : "qt_calendar_nextmonth";
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name))) {
+            const bool left = previous != isRightToLeft();
+            button->setIcon(contrast ? Arrow(left, button->iconSize(), arrows) : previous ? previous_ : next_);
+        }
     }
 }
 

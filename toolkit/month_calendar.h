@@ -3,6 +3,8 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QFont>
+#include <QIcon>
+#include <QTextCharFormat>
 
 namespace sorbel::toolkit {
 
@@ -50,6 +52,7 @@ private:
     void FitFont();
     void DrawIn(const QFont& font);
     bool MonthFits() const;
+    void FollowContrast();
 
     // As last set; day_ may exceed the length of the month shown.
     int day_ = 1;
@@ -62,6 +65,14 @@ private:
     QSize fittedTo_;
     bool fitting_ = false;
     bool fits_ = true;
+
+    // Qt's red weekends and green month arrows, set aside while high
+    // contrast draws the calendar in the theme's colours alone.
+    bool contrast_ = false;
+    QTextCharFormat saturday_;
+    QTextCharFormat sunday_;
+    QIcon previous_;
+    QIcon next_;
 };
 
 }  // namespace sorbel::toolkit

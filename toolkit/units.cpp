@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/high_contrast.h"
+
 namespace sorbel::toolkit {
 
 Scale::Scale(double dotsPerInch) : dpi_(dotsPerInch > 0 ? dotsPerInch : 96.0) {}
@@ -32,7 +34,7 @@ int Scale::FontPixels(double points) const {
 }
 
 QColor ColorFromBgr(std::uint32_t value) {
-    if (value == kWindowTextColor) return QGuiApplication::palette().color(QPalette::WindowText);
+    if (value == kWindowTextColor) return DesktopPalette().color(QPalette::WindowText);
     if ((value & 0xFF000000u) != 0) return {};
     return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
                   static_cast<int>((value >> 16) & 0xFFu));

@@ -42,7 +42,7 @@ private:
 inline constexpr std::uint32_t kWindowTextColor = 0x80000008u;
 
 // 0x00BBGGRR (red in the low byte) to a colour. kWindowTextColor gives the
-// application palette's window text; any other system colour (high bit set)
+// desktop's window text (DesktopPalette); any other system colour (high bit set)
 // is unknown here and gives an invalid colour.
 QColor ColorFromBgr(std::uint32_t value);
 

@@ -11,6 +11,9 @@ namespace sorbel::toolkit {
 struct ProgramFolder {
     QString path;
     bool installed = false;  // put in place by the system's installer, not a build or a copy
+    // The system lets this user make a file there: decided by trying
+    // (Windows: access rights, which the read-only attribute does not show)
+    // or by asking the system (Linux: permissions, ACLs, a read-only mount).
     bool writable = false;
 };
 

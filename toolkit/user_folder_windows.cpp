@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <string>
 
 #include <windows.h>
@@ -31,11 +30,27 @@ QString RecordedInstallFolder() {
     return QString::fromWCharArray(folder.c_str());
 }
 
+// Whether a file can be made in `folder`, by making one: Windows protects
+// folders such as Program Files by access rights, which the read-only
+// attribute (all that QFileInfo::isWritable looks at) knows nothing of, and
+// the rights a user has there are for the system to work out. The file is
+// gone when its handle closes, even if the program dies meanwhile.
+bool FolderTakesFiles(const QString& folder) {
+    const std::wstring probe =
+        QDir::toNativeSeparators(folder + QStringLiteral("/.sorbel-write-test-%1.tmp").arg(GetCurrentProcessId()))
+            .toStdWString();
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
 }  // namespace
 
 ProgramFolder RunningProgramFolder() {
     const QString program = QCoreApplication::applicationDirPath();
-    return {program, IsInstalledProgramFolder(program, RecordedInstallFolder()), QFileInfo(program).isWritable()};
+    return {program, IsInstalledProgramFolder(program, RecordedInstallFolder()), FolderTakesFiles(program)};
 }
 
 QString UserConfigFolder() {

@@ -3,6 +3,8 @@
 #   BUILD_DIR   the build folder, whose install rules give the program folder
 #   OUT_DIR     where the zip, the installer and their working folder go
 #   VERSION, VERSION4, ICON, NSI, ZIP, MAKENSIS
+#   PROGRAM_FOLDER  (optional) a program folder to package instead of the
+#               build's install: the Windows tests make an older version so
 # The program folder sorbel-<version> is the one thing in the zip and what the
 # installer installs, file by file, and its uninstaller removes, file by file.
 set(name sorbel-${VERSION})
@@ -11,8 +13,12 @@ set(zip_file ${OUT_DIR}/${name}-windows-x86_64.zip)
 set(setup_file ${OUT_DIR}/${name}-windows-x86_64-setup.exe)
 
 file(REMOVE_RECURSE ${stage})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/${name} --strip
-  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+if(PROGRAM_FOLDER)
+  file(COPY ${PROGRAM_FOLDER}/ DESTINATION ${stage}/${name})
+else()
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/${name} --strip
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
 
 # In a fixed order, folders before what they hold.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${stage} ${stage}/${name}/*)
@@ -22,10 +28,12 @@ file(REMOVE ${zip_file})
 execute_process(COMMAND ${ZIP} -X -9 -q ${zip_file} ${entries}
   WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 
-# The installer's lists: with INSTALLING defined the File lines, folder by
-# folder; else the Delete lines, then the folders, the deepest first.
+# The installer's lists, as macros of installed-files.nsh: SorbelInstallFiles,
+# the File lines, folder by folder; SorbelEachFile MACRO and SorbelEachFolder
+# MACRO, MACRO inserted for every file, then for every folder, the deepest
+# first (to check and remove them).
 set(install_lines "")
-set(remove_lines "")
+set(file_lines "")
 set(folders "")
 set(out_path "")
 set(bytes 0)
@@ -54,18 +62,21 @@ foreach(entry IN LISTS entries)
     endif()
   endif()
   string(APPEND install_lines "  File \"${stage}/${entry}\"\n")
-  string(APPEND remove_lines "  Delete \"$INSTDIR\\${windows_file}\"\n")
+  string(APPEND file_lines "  !insertmacro \${MACRO} \"${windows_file}\"\n")
   file(SIZE ${stage}/${entry} size)
   math(EXPR bytes "${bytes} + ${size}")
 endforeach()
+set(folder_lines "")
 list(REVERSE folders)
 foreach(folder IN LISTS folders)
   string(REPLACE "/" "\\" windows_folder "${folder}")
-  string(APPEND remove_lines "  RMDir \"$INSTDIR\\${windows_folder}\"\n")
+  string(APPEND folder_lines "  !insertmacro \${MACRO} \"${windows_folder}\"\n")
 endforeach()
 set(files_nsh ${OUT_DIR}/installed-files.nsh)
 file(WRITE ${files_nsh} "; Made by make_packages.cmake from ${stage}/${name}.\n"
-  "!ifdef INSTALLING\n${install_lines}  SetOutPath \"$INSTDIR\"\n!else\n${remove_lines}!endif\n")
+  "!macro SorbelInstallFiles\n${install_lines}  SetOutPath \"$INSTDIR\"\n!macroend\n"
+  "!macro SorbelEachFile MACRO\n${file_lines}!macroend\n"
+  "!macro SorbelEachFolder MACRO\n${folder_lines}!macroend\n")
 
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 file(REMOVE ${setup_file})

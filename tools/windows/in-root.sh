@@ -29,8 +29,8 @@
 #   for X in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll.
 # With --wine the root also has what the Windows build is tested with (see
 # wine_packages below): Wine, an X server (Xvfb) with xdotool and ImageMagick's
-# import, the IPA fonts, and what a Linux build of sorbel-keys needs, to compare
-# its output with the Windows one's.
+# import, the IPA fonts, what a Linux build of sorbel-keys needs, to compare
+# its output with the Windows one's, and the sources of a Japanese locale.
 # For example:
 #   tools/windows/in-root.sh sh -c 'cmake -S . -B /out/build -G Ninja \
 #     -DCMAKE_TOOLCHAIN_FILE=$PWD/tools/windows/mingw-w64-x86_64.cmake && cmake --build /out/build'
@@ -87,6 +87,7 @@ wine_packages=(
   fonts-ipafont-gothic                # the Japanese faces the program names under Wine
   libmpfr-dev libgtest-dev            # a Linux build of sorbel-keys to compare with
   unzip                               # the zip, unpacked as a user does
+  locales                             # ja_JP.UTF-8, for Wine to run the installer in Japanese
 )
 # What decides the builds: the sources built, and what builds them.
 versions_script='

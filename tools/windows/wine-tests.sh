@@ -8,10 +8,15 @@
 #      random key sequences and the hand-picked ones of
 #      tests/windows/key_sequences.txt: the same bytes;
 #   3. the colour file reader of both on the fuzz corpus: the same tables;
-#   4. the unpacked zip as a user runs it: drawn in Japanese, «12+45=» typed,
-#      a colour chosen and saved beside sorbel.exe;
-#   5. the installer, silently: the installed program saves under %APPDATA%,
-#      and the uninstaller removes what was installed.
+#   4. the unpacked zip as a user runs it, in a folder of a Japanese name with
+#      spaces: drawn in Japanese, «12+45=» typed, a colour chosen and saved
+#      beside sorbel.exe; the same from a folder the user cannot write, saved
+#      under %APPDATA% and read back from there (wine-user.sh);
+#   5. the installer and the uninstaller, silently and interactively, over a
+#      running calculator and an older version, and the installed program
+#      saving under %APPDATA% (wine-installer.sh).
+# Wine runs as the user «山田 太郎», whose profile is C:\users\山田 太郎, in a
+# prefix that says Windows 11 (or 10, wine-prefix.sh).
 # Arguments name the parts to run (ctest, keys, colours, user), all by default.
 # SORBEL_KEYS_SEED picks the random sequences (default: today's date, printed);
 # SORBEL_CTEST_ARGS adds to CTest's arguments (-R toolkit_test -V, say).
@@ -39,12 +44,27 @@ wait_for() {  # wait_for TENTHS COMMAND...: true once COMMAND is, within TENTHS/
 # -noreset: the root window keeps what wine-run.sh sets on it while no program runs.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+mounted=  # a folder mounted read-only by a test
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; [ -z "$mounted" ] || umount -l "$mounted"
+  rm -rf "$work"' EXIT
 wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(cat "$work/display")
 
+# Wine takes its language from the Unix locale, and can name files in
+# Japanese (the user's profile) only in a locale that exists: the installer
+# is run in Japanese, two tests in German.
+for language in ja_JP de_DE; do
+  locale -a 2>/dev/null | grep -qix "$language.utf-\?8" || localedef -i "$language" -f UTF-8 "$language.UTF-8"
+done
+
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+# A user name, and so a profile path, in Japanese with a space, as many have.
+export USER='山田 太郎' LOGNAME='山田 太郎'
 tools/windows/wine-prefix.sh "$WINEPREFIX"
+# What every program of the tests runs on.
+windows=$(wine cmd /c ver 2>/dev/null | tr -d '\r' | grep -o '[0-9][0-9.]*' | head -1)
+echo "Wine $(wine --version), prefix: $(wine winecfg /v 2>&1 | tr -d '\r' | grep -x 'win[0-9a-z]*') ($windows), user $USER"
+[ "${windows%%.*}" -ge 10 ] || fail "the prefix says Windows $windows, not 10 or 11"
 # Qt Test writes to the debugger rather than to a console it was not started
 # from, unless told otherwise.
 wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
@@ -98,6 +118,13 @@ if want keys; then
     fi
   done
   echo "the same with CR LF line ends, on standard input and as arguments"
+  # Keys on the command line, full-width: the program's manifest makes its
+  # narrow strings UTF-8, whatever the system's code page.
+  keys=(1 ＋ 2 × 3 ＝)
+  linux_line=$(/out/linux/tools/sorbel-keys "${keys[@]}")
+  windows_line=$("$run" "$build/tools/sorbel-keys.exe" "${keys[@]}")
+  [ "$windows_line" = "$linux_line" ] || fail "sorbel-keys.exe ${keys[*]}: $windows_line, not $linux_line"
+  echo "sorbel-keys.exe ${keys[*]}: the same line"
 fi
 
 if want colours; then
