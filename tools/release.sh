@@ -56,7 +56,12 @@ buildinfo=$work/buildinfo.txt
 # libraries, CMake and dpkg's tools, and all they depend on.
 deb_tools="g++ binutils make cmake pkg-config dpkg-dev file gzip appstream
   qt6-base-dev qt6-base-dev-tools libmpfr-dev libgmp-dev nlohmann-json3-dev"
-step() { echo "== $* ($(date -u +%H:%M:%S), $SECONDS s)"; }
+# Each step's start, with the wall and CPU seconds (the builds' and their roots') spent so far.
+step() {
+  local cpu
+  cpu=$(times | sed -n 2p | awk '{split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2]}')
+  echo "== $* (at $SECONDS s wall, $cpu s CPU)"
+}
 
 step "Source archive of $commit"
 # Entry modes as git keeps them, whatever the user's tar.umask; one xz thread,
@@ -66,8 +71,11 @@ git -c tar.umask=0022 archive --format=tar --prefix="sorbel-$version/" "$commit"
 
 step "The Debian 12 package, on this machine"
 ./tools/install-deps.sh
-cmake -S . -B "$work/deb12" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-# Only what the package holds: the README's build of everything gives the same.
+# Only what the package holds is built, and cpack builds nothing more
+# (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY): the README's build of everything gives
+# the same package.
+cmake -S . -B "$work/deb12" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$work/deb12" -j "$jobs" --target sorbel sorbel_data_files >/dev/null
 (cd "$work/deb12" && cpack -G DEB >/dev/null)
 cp "$work/deb12/sorbel_$version+deb12_amd64.deb" "$release/"
@@ -86,7 +94,8 @@ step "The Debian 13 package, in a fresh Debian 13 root"
     /bin/sh -ec '
       cd /src/sorbel
       ./tools/install-deps.sh >/dev/null
-      cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+      cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
       cmake --build build-deb -j "$1" --target sorbel sorbel_data_files >/dev/null
       (cd build-deb && cpack -G DEB >/dev/null)
       cp build-deb/sorbel_*.deb /out/
@@ -118,9 +127,9 @@ step "Buildinfo and SHA256SUMS"
     "($(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC'))"
   echo
   cat "$buildinfo"; } >"$release/sorbel-$version-buildinfo.txt"
-chmod 0644 "$release"/*
 # In one order whatever the language: a locale's collation would sort "-" and "_" its own way.
-(cd "$release" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort |
-  xargs sha256sum -- >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+(cd "$release" && find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | xargs sha256sum -- >"$work/SHA256SUMS")
+mv "$work/SHA256SUMS" "$release/SHA256SUMS"
+chmod 0644 "$release"/*
 step "Done"
 echo "$release"
