@@ -57,10 +57,11 @@ buildinfo=$work/buildinfo.txt
 deb_tools="g++ binutils make cmake pkg-config dpkg-dev file gzip appstream
   qt6-base-dev qt6-base-dev-tools libmpfr-dev libgmp-dev nlohmann-json3-dev"
 # Each step's start, with the wall and CPU seconds (the builds' and their roots') spent so far.
+# (times must run in this shell, not in a subshell of its own, to count them.)
 step() {
-  local cpu
-  cpu=$(times | sed -n 2p | awk '{split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2]}')
-  echo "== $* (at $SECONDS s wall, $cpu s CPU)"
+  times >"$work/times"
+  echo "== $* (at $SECONDS s wall, $(awk 'NR == 2 {split($1, u, /[ms]/); split($2, s, /[ms]/)
+    printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2]}' "$work/times") s CPU)"
 }
 
 step "Source archive of $commit"
