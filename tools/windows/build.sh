@@ -6,8 +6,9 @@
 #
 # The build runs in the Debian 13 root of in-root.sh, with Debian's mingw-w64
 # and the Qt for Windows that in-root.sh builds once and keeps in the CI cache
-# (about half an hour the first time). Everything lands in build-windows/ of
-# this checkout (SORBEL_WINDOWS_OUT names another folder):
+# (the first time about 5 minutes on 15 cores, half an hour on two). Everything
+# lands in build-windows/ of this checkout (SORBEL_WINDOWS_OUT names another
+# folder):
 #   build/                  the build: sorbel.exe, sorbel-keys.exe and the
 #                           tests as .exe, under app/, tools/ and tests/
 #   build/packages/         sorbel-<version>-windows-x86_64.zip and
