@@ -8,7 +8,8 @@
 #   lists each of them once, with its checksum (the check itself first shown
 #   to catch each fault on a folder made to have it);
 # - the source archive is the commit's tree, stamped with the commit's time;
-# - every time in the packages, the zip and its programs is the commit's;
+# - every time in the packages, the zip and its programs is the commit's, and
+#   none of their files names a folder the build ran in;
 # - each Debian package passes the package checks of deb_check.sh on its own
 #   Debian release (lintian clean, its fields, Qt's Japanese texts), and, on a
 #   minimal system of that release made for the test (tools/debian13-root.sh),
@@ -112,6 +113,16 @@ if grep -q "/sorbel\.exe$" <<<"$programs" && [ -z "$(grep -v "^$source_date " <<
 else
   fail "$zip: programs with another time than $source_date in their headers: $(grep -v "^$source_date " <<<"$stamps")"
 fi
+
+# No file the packages or the zip hold names a folder a build ran in: the
+# clone's and its build folders, the roots' /src/sorbel and /out, the build
+# folders of Qt, GMP and MPFR (two releases made from two folders differ in
+# the first only).
+for deb in "$deb12" "$deb13"; do mkdir -p "$scratch/$deb" && dpkg-deb -x "$release/$deb" "$scratch/$deb"; done
+named=$(grep -r -a -l -F -e "$checkout" -e build-release/ -e /src/sorbel -e /out/build -e /var/tmp/ \
+  "$scratch/$deb12" "$scratch/$deb13" "$scratch/zip" | sed "s|^$scratch/||")
+[ -z "$named" ] && pass "no file of the packages and the zip names a folder the build ran in" ||
+  fail "files naming a folder the build ran in: $named"
 
 # The Debian 12 package passes the package checks here, on Debian 12.
 "$here/deb_check.sh" "$release/$deb12" "$version+deb12" /usr/lib/qt6/bin/qtpaths &&

@@ -8,9 +8,11 @@
 # plugin with UI Automation for screen readers, and the modern Windows style.
 #
 # The same source gives the same DLLs, whoever builds them and whenever: the
-# build folder is always the same one, and every time stamp the build writes
-# (the export tables' and the embedded resources') is the time of the Debian
-# source's latest changelog entry, as Debian's own builds take it.
+# build folder is always the same one and is named in no DLL (Qt's sources
+# name themselves in some messages: the compiler writes them relative to it),
+# and every time stamp the build writes (the export tables' and the embedded
+# resources') is the time of the Debian source's latest changelog entry, as
+# Debian's own builds take it.
 set -euo pipefail
 version=$1 prefix=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,6 +40,7 @@ export SOURCE_DATE_EPOCH
 # A unity build: fewer, larger compilations take less time in all.
 cmake -S . -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=." \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DBUILD_SHARED_LIBS=ON \
