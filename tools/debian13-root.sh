@@ -10,6 +10,10 @@
 #             [--env NAME=VALUE] -- COMMAND...
 #   d13_sources [deb-src] # the root's apt sources, for more than the minbase root has
 #
+# d13_release=bookworm before d13_new_root makes a Debian 12 root instead (its
+# own minbase tarball beside the other), as the release test does to install
+# the Debian 12 package on a Debian 12 system of its own.
+#
 # Kept between runs in $SORBEL_CI_CACHE (default /var/cache/sorbel-ci), where
 # it can be written: the minbase root as a tarball (made anew once a week) and
 # the packages apt downloads inside a root. Where it cannot be written, $d13_cache
@@ -55,7 +59,7 @@ d13_sources() {  # d13_sources [deb|deb-src]: the root's sources.list lines
 d13_base() {  # the minbase tarball, made anew when a week old, in $d13_base_tar
   d13_base_tar=$d13_cache/$d13_release-minbase.tar
   if [ -z "$(find "$d13_base_tar" -mtime -7 2>/dev/null)" ]; then
-    echo "Making a Debian 13 ($d13_release) minbase root from ${d13_mirror}"
+    echo "Making a Debian ($d13_release) minbase root from ${d13_mirror}"
     d13_sources |
       mmdebstrap --quiet --variant=minbase --include=ca-certificates "$d13_release" "$d13_cache/new.tar" - &&
       mv "$d13_cache/new.tar" "$d13_base_tar"

@@ -4,7 +4,9 @@
 #   OUT_DIR     where the zip, the installer and their working folder go
 #   VERSION, VERSION4, ICON, NSI, ZIP, MAKENSIS
 #   PROGRAM_FOLDER  (optional) a program folder to package instead of the
-#               build's install: the Windows tests make an older version so
+#               build's install: the Windows tests make an older version so,
+#               to install the new one over
+#   SOURCE_DATE_EPOCH  the commit's time (empty: the time of the build)
 # The program folder sorbel-<version> is the one thing in the zip and what the
 # installer installs, file by file, and its uninstaller removes, file by file.
 set(name sorbel-${VERSION})
@@ -12,6 +14,13 @@ set(stage ${OUT_DIR}/stage)
 set(zip_file ${OUT_DIR}/${name}-windows-x86_64.zip)
 set(setup_file ${OUT_DIR}/${name}-windows-x86_64-setup.exe)
 
+# The same commit gives the same bytes, whoever makes them and whenever: strip
+# and makensis stamp the programs with SOURCE_DATE_EPOCH, and every file the
+# zip and the installer hold carries the commit's time and a mode the umask
+# has no say in (folders and programs 0755, other files 0644).
+if(NOT SOURCE_DATE_EPOCH STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})
+endif()
 file(REMOVE_RECURSE ${stage})
 if(PROGRAM_FOLDER)
   file(COPY ${PROGRAM_FOLDER}/ DESTINATION ${stage}/${name})
@@ -19,13 +28,20 @@ else()
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage}/${name} --strip
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()
+execute_process(COMMAND chmod -R u=rwX,go=rX ${stage} COMMAND_ERROR_IS_FATAL ANY)
+if(NOT SOURCE_DATE_EPOCH STREQUAL "")
+  execute_process(COMMAND find ${stage} -exec touch -h -d @${SOURCE_DATE_EPOCH} {} +
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
 
-# In a fixed order, folders before what they hold.
+# In a fixed order, folders before what they hold; without the extra fields
+# of owners and Unix times (-X); the entries' times, which zip writes in local
+# time, written as UTC.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${stage} ${stage}/${name}/*)
 list(APPEND entries ${name})
 list(SORT entries)
 file(REMOVE ${zip_file})
-execute_process(COMMAND ${ZIP} -X -9 -q ${zip_file} ${entries}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -9 -q ${zip_file} ${entries}
   WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 
 # The installer's lists, as macros of installed-files.nsh: SorbelInstallFiles,

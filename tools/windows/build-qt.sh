@@ -6,10 +6,18 @@
 #
 # Only what the calculator uses: Core, Gui, Widgets, Test, the windows platform
 # plugin with UI Automation for screen readers, and the modern Windows style.
+#
+# The same source gives the same DLLs, whoever builds them and whenever: the
+# build folder is always the same one and is named in no DLL (Qt's sources
+# name themselves in some messages: the compiler writes them relative to it),
+# and every time stamp the build writes (the export tables' and the embedded
+# resources') is the time of the Debian source's latest changelog entry, as
+# Debian's own builds take it.
 set -euo pipefail
 version=$1 prefix=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d /var/tmp/qt.XXXXXX)
+work=/var/tmp/qt-build  # the root is made for this build alone
+rm -rf "$work" && mkdir -p "$work"
 cd "$work"
 
 # Debian's source with Debian's patches (security fixes among them), then ours.
@@ -19,6 +27,8 @@ cd qt6-base-*/
 for p in "$here"/qt-patches/*.patch; do
   [ -e "$p" ] && patch -p1 --quiet <"$p"
 done
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -STimestamp)
+export SOURCE_DATE_EPOCH
 
 # Off as well:
 # - tablet events: Debian's source leaves out the wintab headers they need;
@@ -30,6 +40,7 @@ done
 # A unity build: fewer, larger compilations take less time in all.
 cmake -S . -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+  -DCMAKE_C_FLAGS="-ffile-prefix-map=$work=." -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work=." \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DBUILD_SHARED_LIBS=ON \
