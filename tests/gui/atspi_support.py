@@ -27,14 +27,23 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, probe, seconds):
+def poll(probe, seconds):
+    """What `probe` found within `seconds`, or None."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = probe()
         if found:
             return found
         time.sleep(0.05)
-    fail(what)
+    return None
+
+
+def wait_for(what, probe, seconds):
+    """What `probe` found within `seconds`; the test fails with `what` if nothing."""
+    found = poll(probe, seconds)
+    if not found:
+        fail(what)
+    return found
 
 
 def children(node):

@@ -8,12 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "accessory/form2.h"
-#include "accessory/form4.h"
-#include "colors/form5.h"
-#include "colors/form5_design.h"
-#include "mainwindow/form1_design.h"
-#include "tests/gui/caption_ink.h"
+#include "tests/gui/every_caption.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/fonts.h"
 #include "toolkit/text.h"
@@ -50,21 +45,8 @@ void CaptionsInFacesTest::everyDesignedCaptionShowsWhole() {
     const std::unique_ptr<Form1> form1 = test::OpenForm1();
     QVERIFY(form1 != nullptr);
     QCOMPARE(QFontInfo(form1->findChild<QWidget*>(QStringLiteral("Label3_0"))->font()).family(), proportional);
-    const toolkit::Scale scale = form1->DesignScale();
-    ColorTable table;
-    Form5 form5(*form1, table, ColorSettingsOptions{QDir::homePath() + QLatin1Char('/'), {}});
-    Form2 form2(form1.get(), scale);
-    Form4 form4(form1.get(), scale, [] { return QDateTime(QDate(2026, 5, 30), QTime(12, 0)); });
-    for (QWidget* window : std::initializer_list<QWidget*>{&form5, &form2, &form4}) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
     const auto designedFace = [](const toolkit::ControlRow& row) { return row.font.face != toolkit::Face::Standard; };
-    QStringList unseen;
-    unseen << test::CaptionsUnseen(*form1, Form1Controls(), designedFace)
-           << test::CaptionsUnseen(form5, Form5Controls(), designedFace)
-           << test::CaptionsUnseen(form2, Form2Controls(), designedFace)
-           << test::CaptionsUnseen(form4, Form4Controls(), designedFace);
+    const QStringList unseen = test::CaptionsUnseenInEveryWindow(*form1, designedFace);
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("\n"))));
 }
 

@@ -33,6 +33,7 @@
 #include "mainwindow/form1_design.h"
 #include "mainwindow/title_caption.h"
 #include "tests/gui/caption_ink.h"
+#include "tests/gui/every_caption.h"
 #include "tests/gui/gui_test_support.h"
 #include "toolkit/month_calendar.h"
 #include "toolkit/title_bar.h"
@@ -240,19 +241,8 @@ void DesktopFontsTest::everyCaptionFits() {
     QVERIFY(UseDesktopFont(desktop));
     const std::unique_ptr<Form1> form1 = test::OpenForm1();
     QVERIFY(form1 != nullptr);
-    const toolkit::Scale scale = form1->DesignScale();
-    ColorTable table;
-    Form5 form5(*form1, table, ColorSettingsOptions{QDir::homePath() + QLatin1Char('/'), {}});
-    Form2 form2(form1.get(), scale);
-    Form4 form4(form1.get(), scale, [] { return QDateTime(QDate(2026, 5, 30), QTime(12, 0)); });
-    for (QWidget* window : std::initializer_list<QWidget*>{&form5, &form2, &form4}) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
     const auto any = [](const toolkit::ControlRow&) { return true; };
-    QStringList cut;
-    cut << test::CaptionsUnseen(*form1, Form1Controls(), any) << test::CaptionsUnseen(form5, Form5Controls(), any)
-        << test::CaptionsUnseen(form2, Form2Controls(), any) << test::CaptionsUnseen(form4, Form4Controls(), any);
+    const QStringList cut = test::CaptionsUnseenInEveryWindow(*form1, any);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
 }
 

@@ -25,7 +25,7 @@ from gi.repository import Gio, GLib
 # The shared helpers beside this file, read without leaving compiled files in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_support import (Atspi, MODAL_COMMANDS, children, fail, find, press, value_display,  # noqa: E402
+from atspi_support import (Atspi, MODAL_COMMANDS, children, fail, find, poll, press, value_display,  # noqa: E402
                            wait_for, window, write_png)
 
 # Linux key codes (linux/input-event-codes.h) of what the test types.
@@ -334,6 +334,22 @@ def user_input(helper, *arguments):
     subprocess.run([helper] + [str(a) for a in arguments], check=True, timeout=10)
 
 
+def minimise_and_return(kwin, helper, title, on_main):
+    """Minimises `title` as the window menu does, then comes back to the
+    calculator as a user would; says how, for the messages."""
+    kwin.minimise(title)
+    time.sleep(0.5)
+    if kwin.shown("Sorbel"):
+        # KWin minimised the modal window alone (KWin 5): a click on the
+        # calculator, which takes no input meanwhile, must bring it back.
+        user_input(helper, "click", *on_main)
+        return "a click on the calculator"
+    # KWin took the calculator with it (KWin 6, told that the window is
+    # modal): the user brings the calculator back from the task bar.
+    kwin.activate("Sorbel")
+    return "the calculator brought back from the task bar"
+
+
 def screen_centre(kwin, title, node):
     """The middle of a control on the screen. The window whose caption starts
     with `title` draws its own frame, so its KWin frame and the window's own
@@ -341,17 +357,6 @@ def screen_centre(kwin, title, node):
     frame = kwin.geometry(title)
     extents = node.get_extents(Atspi.CoordType.WINDOW)
     return frame[0] + extents.x + extents.width // 2, frame[1] + extents.y + extents.height // 2
-
-
-def poll(probe, seconds):
-    """What `probe` found within `seconds`, or None."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.05)
-    return None
 
 
 def open_version_by_alt_o_then_mouse(kwin, main, helper):
@@ -405,18 +410,7 @@ def minimised_window_comes_back(kwin, main, helper, command, title, open_it=None
     if modal[0] <= on_main[0] < modal[0] + modal[2] and modal[1] <= on_main[1] < modal[1] + modal[3]:
         fail("«%s» at %r covers the place the test clicks on the calculator, %r" % (title, modal, on_main))
     wait_for("«%s» was never active" % title, lambda: kwin.active_window().startswith(title), 5)
-    kwin.minimise(title)
-    time.sleep(0.5)
-    if kwin.shown("Sorbel"):
-        # KWin minimised the modal window alone (KWin 5): a click on the
-        # calculator, which takes no input meanwhile, must bring it back.
-        user_input(helper, "click", *on_main)
-        how = "a click on the calculator"
-    else:
-        # KWin took the calculator with it (KWin 6, told that the window is
-        # modal): the user brings the calculator back from the task bar.
-        kwin.activate("Sorbel")
-        how = "the calculator brought back from the task bar"
+    how = minimise_and_return(kwin, helper, title, on_main)
     wait_for("«%s» stayed minimised after %s" % (title, how), lambda: kwin.shown(title), 5)
     wait_for("«%s» came back but not active: KWin has «%s» active" % (title, kwin.active_window()),
              lambda: kwin.active_window().startswith(title), 5)
@@ -503,14 +497,7 @@ def chain_comes_back_whole(kwin, main, helper):
         x, y, width, height = kwin.geometry(title)
         if x <= on_main[0] < x + width and y <= on_main[1] < y + height:
             fail("«%s» at %r covers the place the test clicks on the calculator, %r" % (title, (x, y), on_main))
-    kwin.minimise("Color変換")
-    time.sleep(0.5)
-    if kwin.shown("Sorbel"):
-        user_input(helper, "click", *on_main)
-        how = "a click on the calculator"
-    else:
-        kwin.activate("Sorbel")
-        how = "the calculator brought back from the task bar"
+    how = minimise_and_return(kwin, helper, "Color変換", on_main)
     for title in ("Color変換", CHOOSER):
         wait_for("«%s» stayed minimised after %s" % (title, how), lambda: kwin.shown(title), 5)
     wait_for("the chain came back but KWin has «%s» active, not the chooser" % kwin.active_window(),
