@@ -18,7 +18,7 @@ set(setup_file ${OUT_DIR}/${name}-windows-x86_64-setup.exe)
 # and makensis stamp the programs with SOURCE_DATE_EPOCH, and every file the
 # zip and the installer hold carries the commit's time and a mode the umask
 # has no say in (folders and programs 0755, other files 0644).
-if(NOT SOURCE_DATE_EPOCH STREQUAL "")
+if(NOT "${SOURCE_DATE_EPOCH}" STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})
 endif()
 file(REMOVE_RECURSE ${stage})
@@ -29,7 +29,7 @@ else()
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()
 execute_process(COMMAND chmod -R u=rwX,go=rX ${stage} COMMAND_ERROR_IS_FATAL ANY)
-if(NOT SOURCE_DATE_EPOCH STREQUAL "")
+if(NOT "${SOURCE_DATE_EPOCH}" STREQUAL "")
   execute_process(COMMAND find ${stage} -exec touch -h -d @${SOURCE_DATE_EPOCH} {} +
     COMMAND_ERROR_IS_FATAL ANY)
 endif()

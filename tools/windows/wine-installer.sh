@@ -34,7 +34,7 @@ cp "$SORBEL_WINDOWS_QT/plugins/styles/qmodernwindowsstyle.dll" "$old_program/sty
 cmake -DBUILD_DIR="$build" -DOUT_DIR="$old/packages" -DVERSION=0.8 -DVERSION4=0.8.0.0 \
   -DICON="$build/packaging/windows/sorbel.ico" -DNSI="$PWD/packaging/windows/sorbel.nsi" \
   -DZIP="$(command -v zip)" -DMAKENSIS="$(command -v makensis)" -DPROGRAM_FOLDER="$old_program" \
-  -P packaging/windows/make_packages.cmake >"$old/make.log" 2>&1 || fail "the older installer: $(tail -3 "$old/make.log")"
+  -P packaging/windows/make_packages.cmake >"$old/make.log" 2>&1 || fail "the older installer: $(grep -v "^ *$" "$old/make.log" | tail -3)"
 old_setup=$old/packages/sorbel-0.8-windows-x86_64-setup.exe
 new_program=$work/new/sorbel-$version
 mkdir -p "$work/new"
