@@ -62,8 +62,24 @@ QRectF InkIn(const QWidget* control, const QString& text, const QRectF& area, in
     const QRectF box = metrics.boundingRect(area, flags | Qt::TextSingleLine, text);
     QPainterPath outlines;
     outlines.addText(0, 0, font, text);
-    const QRectF glyphs = metrics.tightBoundingRect(text) | outlines.boundingRect();
+    // The glyph bounds of a text reach back to its origin even where it
+    // starts with a blank, which has no ink («" 2"»): only its inked part
+    // counts, where it is drawn.
+    qsizetype lead = 0;
+    while (lead < text.size() && text.at(lead).isSpace()) ++lead;
+    const QString inked = text.mid(lead).trimmed();
+    QRectF glyphs = outlines.boundingRect();
+    if (!inked.isEmpty()) {
+        glyphs |= metrics.tightBoundingRect(inked).translated(metrics.horizontalAdvance(text.left(lead)), 0);
+    }
     return glyphs.translated(box.left(), box.top() + metrics.ascent());
+}
+
+// How far `ink` reaches out of `room` on its worst side (less than 0: how
+// far it keeps from the room's edge there).
+qreal Overflow(const QRectF& ink, const QRectF& room) {
+    return std::max({room.left() - ink.left(), ink.right() - room.right(), room.top() - ink.top(),
+                     ink.bottom() - room.bottom()});
 }
 
 // Whether `ink` shows inside `room`, both in the control's coordinates, as
@@ -153,11 +169,19 @@ void FitCaption(QWidget* control) {
         // Ink wider or taller than the room shrinks with the size: straight
         // to the size where it would be no more than the room, then a pixel
         // at a time; each size tried costs a font of its own.
+        const QFont before = font;
         const qreal shrink = std::min({1.0, room.width() / ink.width(), room.height() / ink.height()});
         const int smaller = static_cast<int>(std::floor(font.pixelSize() * shrink));
         font.setPixelSize(std::clamp(smaller, kSmallestPixels, font.pixelSize() - 1));
         control->setFont(font);
-        ink = CaptionInk(control);
+        const QRectF smallerInk = CaptionInk(control);
+        // Where the ink leaves the room on a side it is aligned to, no size
+        // brings it in: a smaller caption would only be harder to read.
+        if (Overflow(smallerInk, room) >= Overflow(ink, room)) {
+            control->setFont(before);
+            return;
+        }
+        ink = smallerInk;
     }
 }
 

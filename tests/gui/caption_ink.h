@@ -17,6 +17,7 @@
 #include <span>
 
 #include "toolkit/control_table.h"
+#include "toolkit/fonts.h"
 
 namespace sorbel::test {
 
@@ -112,10 +113,31 @@ inline QString CaptionUnseen(const QWidget* control) {
         .arg(RectText(outside), RectText(layout.inner), RectText(covered));
 }
 
+// Why a caption drawn much smaller than `designed` should not have been: it
+// shows whole at its designed size. The fit judges from the glyphs' bounds,
+// which are whole pixels, so it may stop a pixel or two short of what the
+// drawn pixels allow; under three quarters of the size is a fit gone wrong.
+inline QString ShrunkWithoutNeed(QWidget* control, const QFont& designed) {
+    const QFont fitted = control->font();
+    if (fitted.pixelSize() <= 0 || 4 * fitted.pixelSize() >= 3 * designed.pixelSize()) return {};
+    QFont tried = fitted;
+    tried.setPixelSize(designed.pixelSize());
+    control->setFont(tried);
+    const bool whole = CaptionUnseen(control).isEmpty();
+    control->setFont(fitted);
+    if (!whole) return {};
+    return QStringLiteral("%1 «%2» drawn at %3 px, though it shows whole at its designed %4 px")
+        .arg(control->objectName(), CaptionLayoutOf(control).text)
+        .arg(fitted.pixelSize())
+        .arg(designed.pixelSize());
+}
+
 // The captions of a design table's labels and buttons that `wanted` picks
-// and that do not show whole, in `window`.
+// and that do not show whole in `window`, or were made smaller than the
+// design at `scale` without need.
 template <class Wanted>
-QStringList CaptionsUnseen(const QWidget& window, std::span<const toolkit::ControlRow> rows, Wanted wanted) {
+QStringList CaptionsUnseen(const QWidget& window, std::span<const toolkit::ControlRow> rows, const toolkit::Scale& scale,
+                           Wanted wanted) {
     QStringList unseen;
     for (const toolkit::ControlRow& row : rows) {
         using toolkit::ControlKind;
@@ -125,11 +147,14 @@ QStringList CaptionsUnseen(const QWidget& window, std::span<const toolkit::Contr
             continue;
         }
         const QString name = toolkit::ControlName(row.name, row.index);
-        const auto* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         if (control == nullptr) {
             unseen << name + QStringLiteral(": not built");
         } else if (const QString problem = CaptionUnseen(control); !problem.isEmpty()) {
             unseen << window.objectName() + QLatin1Char(' ') + problem;
+        } else if (const QString needless = ShrunkWithoutNeed(control, toolkit::MakeFont(row.font, scale));
+                   !needless.isEmpty()) {
+            unseen << window.objectName() + QLatin1Char(' ') + needless;
         }
     }
     return unseen;

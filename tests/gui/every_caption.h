@@ -17,7 +17,8 @@
 
 namespace sorbel::test {
 
-// The captions that `wanted` picks and that do not show whole, in `form1`
+// The captions that `wanted` picks and that do not show whole (or were made
+// smaller without need), in `form1`
 // and in the colour, version and calendar windows opened over it; a window
 // that never showed is named too.
 template <class Wanted>
@@ -32,8 +33,8 @@ QStringList CaptionsUnseenInEveryWindow(Form1& form1, Wanted wanted) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) unseen << window->objectName() + QStringLiteral(" never shown");
     }
-    unseen << CaptionsUnseen(form1, Form1Controls(), wanted) << CaptionsUnseen(form5, Form5Controls(), wanted)
-           << CaptionsUnseen(form2, Form2Controls(), wanted) << CaptionsUnseen(form4, Form4Controls(), wanted);
+    unseen << CaptionsUnseen(form1, Form1Controls(), scale, wanted) << CaptionsUnseen(form5, Form5Controls(), scale, wanted)
+           << CaptionsUnseen(form2, Form2Controls(), scale, wanted) << CaptionsUnseen(form4, Form4Controls(), scale, wanted);
     return unseen;
 }
 
