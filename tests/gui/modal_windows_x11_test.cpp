@@ -223,6 +223,10 @@ void ModalWindowsX11Test::fullScreenAndMaximiseAreRefused() {
     Program program;
     QVERIFY(program.form1);
     const auto refuses = [maximisable](QWidget* window) {
+        // The frame as openbox made it: Qt may hear of its extents only
+        // after the window is shown and active.
+        QVERIFY2(QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, kPatienceMs),
+                 "openbox never framed the window");
         const QRect designed = window->frameGeometry();
         for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
             if (state == Qt::WindowMaximized && maximisable) continue;
@@ -260,6 +264,7 @@ void ModalWindowsX11Test::colourChooserRefusesAndComesBackWithItsChain() {
     QString states;
     QRect placed;
     QRect after;
+    bool framed = false;
     bool colourWindowMinimised = false;
     bool chainBack = false;
     // Acts on the chooser inside the event loop of its exec(), which the
@@ -270,13 +275,17 @@ void ModalWindowsX11Test::colourChooserRefusesAndComesBackWithItsChain() {
         if (chooser == nullptr || QApplication::activeWindow() != chooser) return;
         chooserWatch.stop();
         QWidget* colours = chooser->parentWidget()->window();
-        placed = chooser->frameGeometry();
-        chooser->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+        // The frame as openbox made it: Qt may hear of its extents only
+        // after the window is active.
+        QWindow* window = chooser->windowHandle();
+        framed = QTest::qWaitFor([window] { return !window->frameMargins().isNull(); }, kPatienceMs);
+        placed = window->frameGeometry();
+        window->setWindowStates(Qt::WindowFullScreen);
         QTest::qWait(500);
         states = Run(QStringLiteral("xprop"),
                      {QStringLiteral("-id"), WindowId(chooser), QStringLiteral("_NET_WM_STATE")})
                      .value_or(QStringLiteral("?"));
-        after = chooser->frameGeometry();
+        after = window->frameGeometry();
         connect(colours->windowHandle(), &QWindow::windowStateChanged, colours, [&](Qt::WindowState state) {
             colourWindowMinimised = colourWindowMinimised || state == Qt::WindowMinimized;
         });
@@ -297,6 +306,7 @@ void ModalWindowsX11Test::colourChooserRefusesAndComesBackWithItsChain() {
     }
     QVERIFY(watch.Done());
     QVERIFY2(placed.isValid(), "the colour chooser never opened and became active");
+    QVERIFY2(framed, "openbox never framed the colour chooser");
     QVERIFY2(!states.contains(QLatin1String("FULLSCREEN")), qPrintable(states));
     QCOMPARE(after, placed);
     QVERIFY2(colourWindowMinimised, "the window manager never minimised the colour window");
