@@ -22,7 +22,11 @@ wait_for() {  # wait_for TENTHS CMD...: until CMD succeeds, polling every 0.1 s
 # start_x11 GIVE_UP: an X server of its own, Xvfb, with openbox on it, as on a
 # user's desktop; DISPLAY exported. GIVE_UP (fail or skip) is called with the
 # reason when either does not start. The screen is SORBEL_X11_SCREEN
-# (WIDTHxHEIGHTxDEPTH, default 1280x1024x24).
+# (WIDTHxHEIGHTxDEPTH, default 1280x1024x24). It returns once openbox manages
+# windows: openbox claims the screen first and then reads its theme and fonts,
+# which on a loaded machine can take seconds, and a window shown meanwhile waits
+# that long to be framed and given the keyboard. Its startup command runs
+# once that is done.
 start_x11() {
   local give_up=$1 _
   # A free display, chosen by the server itself.
@@ -33,11 +37,12 @@ start_x11() {
   export DISPLAY
   # openbox now and then fails to open a display it is started on at once.
   for _ in 1 2 3; do
-    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    openbox --sm-disable --startup "touch $work/openbox-running" >>"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_for 50 x11_window_manager_up && break
   done
   x11_window_manager_up || "$give_up" "openbox did not start: $(tail -1 "$work/openbox.log")"
+  wait_for 300 test -e "$work/openbox-running" || "$give_up" "openbox did not finish starting: $(tail -1 "$work/openbox.log")"
 }
 x11_window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 

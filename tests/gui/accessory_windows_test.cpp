@@ -229,7 +229,7 @@ void AccessoryWindowsTest::versionPictureIsTheProgramIcon() {
 void AccessoryWindowsTest::calendarTabOrder() {
     const auto form = Build(QStringLiteral("Form4"));
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), kWindowWaitMs));
     auto* calendar = form->findChild<QWidget*>(QStringLiteral("Calendar1"));
     auto* ok = form->findChild<QWidget*>(QStringLiteral("Command1"));
     QVERIFY(calendar->hasFocus());

@@ -103,7 +103,7 @@ private slots:
         const QString folder = dir_.path() + QLatin1Char('/');
         Form5 form5(*form1_, table_, ColorSettingsOptions{folder, PlatformColorChooser});
         form5.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form5));
+        QVERIFY(QTest::qWaitForWindowActive(&form5, kWindowWaitMs));
 
         const QColor chosen(0x12, 0x34, 0x56);
         bool asked = false;

@@ -143,7 +143,7 @@ void DesktopFontsTest::calendarShowsItsWholeMonth() {
     const toolkit::Scale scale = toolkit::Scale::ForScreen();
     Form4 form4(nullptr, scale, [today] { return QDateTime(today, QTime(12, 0)); });
     form4.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form4));
+    QVERIFY(QTest::qWaitForWindowExposed(&form4, kWindowWaitMs));
     auto* calendar = form4.findChild<toolkit::MonthCalendar*>(QStringLiteral("Calendar1"));
     QVERIFY(calendar != nullptr);
     // The run is at the device pixel ratio it was started for.
@@ -225,7 +225,7 @@ void DesktopFontsTest::aMonthThatCannotFitIsReported() {
     toolkit::MonthCalendar calendar;
     calendar.resize(120, 80);
     calendar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar, kWindowWaitMs));
     QVERIFY(!calendar.WholeMonthFits());
     QCOMPARE(QFontInfo(calendar.font()).pixelSize(), toolkit::MonthCalendar::kSmallestPixels);
     // Given room again, it fits once more, in the font it was given.

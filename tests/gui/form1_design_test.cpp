@@ -100,7 +100,7 @@ void Form1DesignTest::clientAreaAtTwoDpis() {
     // (windows_on_screen_x11_test), which here is too small at 120 dpi.
     QCOMPARE(form.pos(), position);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, kWindowWaitMs));
     QCOMPARE(form.centralWidget()->size(), client);
 }
 

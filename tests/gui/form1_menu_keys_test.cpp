@@ -106,7 +106,7 @@ void ClickOk(QWidget* window) {
 // below, here the main window; the offscreen platform leaves that to us.
 void ActivateAgain(Form1& form) {
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, kWindowWaitMs));
     QCoreApplication::processEvents();
 }
 
@@ -230,7 +230,7 @@ void Form1MenuKeysTest::lettersAfterAMenuAreNoAccessKeys() {
     if (hexadecimal) Take(*without, QStringLiteral("click:Option3"));
     Take(*without, QStringLiteral("type:") + alone);
     withMenus->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(withMenus.get()));
+    QVERIFY(QTest::qWaitForWindowActive(withMenus.get(), kWindowWaitMs));
     if (hexadecimal) Take(*withMenus, QStringLiteral("click:Option3"));
     TakeAll(*withMenus, steps);
     QCOMPARE(ended.count(), 0);

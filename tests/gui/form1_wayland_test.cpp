@@ -38,7 +38,7 @@ private:
 std::unique_ptr<Form1> ShownForm1() {
     auto form = std::make_unique<Form1>(Form1::Options{{}, 96.0});
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    if (!QTest::qWaitForWindowExposed(form.get(), kWindowWaitMs)) return nullptr;
     return form;
 }
 
@@ -168,7 +168,7 @@ void Form1WaylandTest::itsEdgesOfferResizing() {
         colours = std::make_unique<sorbel::Form5>(*form, table, sorbel::ColorSettingsOptions{});
         colours->setAttribute(Qt::WA_DeleteOnClose, false);
         colours->show();
-        QVERIFY(QTest::qWaitForWindowExposed(colours.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(colours.get(), kWindowWaitMs));
         shown = colours.get();
     }
     // A pixel inside the window from the edge the share counts from.
@@ -207,7 +207,7 @@ void Form1WaylandTest::modalWindowsOfferTheirButtons() {
     if (window == QStringLiteral("Form5")) shown = std::make_unique<sorbel::Form5>(*form, table, sorbel::ColorSettingsOptions{});
     shown->setAttribute(Qt::WA_DeleteOnClose, false);
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get(), kWindowWaitMs));
     QCOMPARE(shown->windowHandle()->frameMargins(), QMargins());
     const auto* bar = shown->findChild<sorbel::toolkit::TitleBar*>();
     QVERIFY(bar != nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "engine/key_table.h"
 #include "engine/recorded_calculator.h"
 #include "mainwindow/form1.h"
+#include "tests/gui/wait_until.h"
 #include "toolkit/application.h"
 #include "toolkit/long_line_box.h"
 
@@ -30,11 +32,26 @@
 
 namespace sorbel::test {
 
-// A main window shown and active, so that it has the keyboard focus.
+// A main window shown and active, so that it has the keyboard focus. A window
+// manager gives a new window the keyboard as it maps it; one that has shown
+// the window for a while without doing so is asked, as a click on the window
+// would, so that a test of keys is not at the mercy of its focus rules.
 inline std::unique_ptr<Form1> OpenForm1(Form1::Options options = {}) {
     auto form = std::make_unique<Form1>(std::move(options));
     form->show();
-    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+    QElapsedTimer shown;
+    const bool active = QTest::qWaitFor(
+        [&] {
+            if (form->isActiveWindow()) return true;
+            if (!shown.isValid() && form->windowHandle()->isExposed()) shown.start();
+            if (shown.isValid() && shown.hasExpired(2000)) {
+                form->activateWindow();
+                shown.start();
+            }
+            return false;
+        },
+        kWindowWaitMs);
+    if (!active) return nullptr;
     return form;
 }
 

@@ -291,7 +291,7 @@ class HighContrastTest : public QObject {
 
     static bool Activate(QWidget& window) {
         window.activateWindow();
-        const bool active = QTest::qWaitForWindowActive(&window);
+        const bool active = QTest::qWaitForWindowActive(&window, kWindowWaitMs);
         QApplication::processEvents();
         return active;
     }

@@ -44,7 +44,7 @@ private slots:
         if (system == kTheme) QSKIP("the system shows this very theme");
         Form1 form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, kWindowWaitMs));
         toolkit::ShowHighContrast(kTheme);
         const auto window = reinterpret_cast<HWND>(form.winId());
         SendMessageW(window, message, static_cast<WPARAM>(setting), 0);

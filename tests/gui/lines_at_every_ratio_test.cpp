@@ -119,7 +119,7 @@ private slots:
         QFETCH(double, ratio);
         if (ratio == 0) {
             form5_->show();
-            QVERIFY(QTest::qWaitForWindowExposed(form5_.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(form5_.get(), kWindowWaitMs));
         }
         const std::vector<StraightLine> lines = DesignedStraightLines(toolkit::Scale(96));
         QCOMPARE(lines.size(), std::size_t{6});

@@ -20,14 +20,13 @@ using sorbel::test::Program;
 
 namespace {
 
-constexpr int kPatienceMs = 5000;
 
 // Runs a tool to its end while the program goes on handling its events, as
 // it does while a user acts; the tool's output, or nothing when it failed.
 std::optional<QString> Run(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, kPatienceMs)) {
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, kWindowWaitMs)) {
         process.kill();
         process.waitForFinished();
         return std::nullopt;
@@ -85,7 +84,7 @@ QPoint OutsideOf(const QWidget* other, const QWidget& window) {
 // Types through the X server and waits for the value display to show `value`.
 void TypeAndSee(const Form1& form, const QString& typed, const QString& value) {
     QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}));
-    SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(form, "Label1")->text(), value, kPatienceMs);
+    SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(form, "Label1")->text(), value, kWindowWaitMs);
 }
 
 }  // namespace
@@ -131,7 +130,7 @@ void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
     if (hexadecimal) {
         QVERIFY(ClickOn(Control(*form, "Option3")));
         SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer = 0 hex"),
-                                  kPatienceMs);
+                                  kWindowWaitMs);
     }
     if (open.startsWith(QLatin1String("title:"))) {
         QMenuBar* bar = form->menuBar();
@@ -140,9 +139,9 @@ void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
     } else {
         QVERIFY(Xdotool({QStringLiteral("key"), open}));
     }
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kPatienceMs);
+    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kWindowWaitMs);
     QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kPatienceMs);
+    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kWindowWaitMs);
     TypeAndSee(*form, typed, value);
     QCOMPARE(ended.count(), 0);
     QVERIFY(QApplication::activePopupWidget() == nullptr);
@@ -175,31 +174,31 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
         connect(modal->windowHandle(), &QWindow::windowStateChanged, modal,
                 [&minimised](Qt::WindowState state) { minimised = minimised || state == Qt::WindowMinimized; });
         if (!Xdotool({QStringLiteral("windowminimize"), WindowId(modal)})) return;
-        if (!QTest::qWaitFor([&] { return minimised; }, kPatienceMs)) return;
-        backByItself = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+        if (!QTest::qWaitFor([&] { return minimised; }, kWindowWaitMs)) return;
+        backByItself = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kWindowWaitMs);
         // A second click where the first left the main window active: in a
         // heavily loaded test run openbox now and then does so (never seen
         // alone). What it showed is printed, so that it can be told apart
         // from a window that no click brings back.
         for (int click = 1; click <= 2 && !backAfterClick; ++click) {
             ClickAt(OutsideOf(modal, form1));
-            backAfterClick = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+            backAfterClick = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kWindowWaitMs);
             if (backAfterClick) break;
             afterClick += QStringLiteral("after click %1: %2. ").arg(click).arg(WindowManagerView(modal, &form1));
             qInfo("%s", qPrintable(afterClick));
         }
         Xdotool({QStringLiteral("windowactivate"), WindowId(&form1)});
-        backAfterActivation = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kPatienceMs);
+        backAfterActivation = QTest::qWaitFor([modal] { return ShownAndActive(modal); }, kWindowWaitMs);
         ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
     });
     for (const QString& key : keys) QVERIFY(Xdotool({QStringLiteral("key"), key}));
-    SORBEL_TRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kPatienceMs);
+    SORBEL_TRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kWindowWaitMs);
     QVERIFY2(minimised, "the window manager never minimised the window");
     QVERIFY(backByItself);
     QVERIFY2(backAfterClick, qPrintable(afterClick));
     QVERIFY(backAfterActivation);
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kPatienceMs);
-    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kWindowWaitMs);
+    QVERIFY(QTest::qWaitForWindowActive(&form1, kWindowWaitMs));
     TypeAndSee(form1, QStringLiteral("12+3="), QStringLiteral("Answer =  15"));
 }
 
@@ -225,7 +224,7 @@ void ModalWindowsX11Test::fullScreenAndMaximiseAreRefused() {
     const auto refuses = [maximisable](QWidget* window) {
         // The frame as openbox made it: Qt may hear of its extents only
         // after the window is shown and active.
-        QVERIFY2(QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, kPatienceMs),
+        QVERIFY2(QTest::qWaitFor([window] { return !window->windowHandle()->frameMargins().isNull(); }, kWindowWaitMs),
                  "openbox never framed the window");
         const QRect designed = window->frameGeometry();
         for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
@@ -278,7 +277,7 @@ void ModalWindowsX11Test::colourChooserRefusesAndComesBackWithItsChain() {
         // The frame as openbox made it: Qt may hear of its extents only
         // after the window is active.
         QWindow* window = chooser->windowHandle();
-        framed = QTest::qWaitFor([window] { return !window->frameMargins().isNull(); }, kPatienceMs);
+        framed = QTest::qWaitFor([window] { return !window->frameMargins().isNull(); }, kWindowWaitMs);
         placed = window->frameGeometry();
         window->setWindowStates(Qt::WindowFullScreen);
         QTest::qWait(500);
@@ -290,13 +289,13 @@ void ModalWindowsX11Test::colourChooserRefusesAndComesBackWithItsChain() {
             colourWindowMinimised = colourWindowMinimised || state == Qt::WindowMinimized;
         });
         Xdotool({QStringLiteral("windowminimize"), WindowId(colours)});
-        chainBack = QTest::qWaitFor([&] { return colourWindowMinimised; }, kPatienceMs) && QTest::qWaitFor(
+        chainBack = QTest::qWaitFor([&] { return colourWindowMinimised; }, kWindowWaitMs) && QTest::qWaitFor(
             [&] {
                 const std::optional<QString> shown = Run(
                     QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(colours), QStringLiteral("WM_STATE")});
                 return shown && shown->contains(QLatin1String("window state: Normal")) && ShownAndActive(chooser);
             },
-            kPatienceMs);
+            kWindowWaitMs);
         chooser->reject();
     });
     chooserWatch.start(10);

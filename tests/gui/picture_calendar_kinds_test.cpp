@@ -98,7 +98,7 @@ void PictureCalendarKindsTest::typedDigitsOpenNoDateEditor() {
     MonthCalendar calendar;
     calendar.setSelectedDate(QDate(2024, 5, 17));
     calendar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar, kWindowWaitMs));
     QWidget* view = calendar.focusProxy() != nullptr ? calendar.focusProxy() : &calendar;
     const auto visibleParts = [&calendar] {
         int n = 0;

@@ -46,7 +46,8 @@ public:
     QString Seen() const { return seen_; }
     // Handles events until `during` has run and no modal window is left.
     bool Done() const {
-        return QTest::qWaitFor([this] { return !seen_.isEmpty() && QApplication::activeModalWidget() == nullptr; });
+        return QTest::qWaitFor([this] { return !seen_.isEmpty() && QApplication::activeModalWidget() == nullptr; },
+                               kWindowWaitMs);
     }
 
 private:

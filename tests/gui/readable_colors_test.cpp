@@ -243,7 +243,7 @@ void ReadableColorsTest::titleBarsRead() {
         form1_->Timer1()->start();
     });
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form, kWindowWaitMs));
     // Another window, far from the bar, takes the keyboard from the window,
     // which stays shown.
     QWidget focusTaker;
@@ -255,7 +255,7 @@ void ReadableColorsTest::titleBarsRead() {
         return QTest::qWaitFor([shown] {
             if (!shown->isActiveWindow()) shown->activateWindow();
             return shown->isActiveWindow();
-        });
+        }, kWindowWaitMs);
     };
     const auto onScreen = [&bar] {
         const QPoint at = bar.mapToGlobal(QPoint(0, 0));

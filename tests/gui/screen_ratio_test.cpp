@@ -33,7 +33,7 @@ bool MovedToFractional(QWidget& window) {
     if (window.windowHandle() != nullptr) window.windowHandle()->setScreen(Fractional());
     window.move(Fractional()->geometry().topLeft() + QPoint(40, 40));
     window.show();
-    return QTest::qWaitForWindowExposed(&window) &&
+    return QTest::qWaitForWindowExposed(&window, kWindowWaitMs) &&
            QTest::qWaitFor([&] { return window.devicePixelRatioF() == Fractional()->devicePixelRatio(); });
 }
 
@@ -62,7 +62,7 @@ void ScreenRatioTest::titleBarGlyphs() {
     moved.move(Whole()->geometry().topLeft() + QPoint(40, 40));
     new TitleBar(&moved, all);
     moved.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&moved));
+    QVERIFY(QTest::qWaitForWindowExposed(&moved, kWindowWaitMs));
     QCOMPARE(moved.devicePixelRatioF(), 1.0);
     QVERIFY(MovedToFractional(moved));
 
@@ -95,7 +95,7 @@ void ScreenRatioTest::smoothPicture() {
     moved.move(Whole()->geometry().topLeft() + QPoint(40, 40));
     Picture* picture = shown(moved);
     moved.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&moved));
+    QVERIFY(QTest::qWaitForWindowExposed(&moved, kWindowWaitMs));
     QCOMPARE(moved.devicePixelRatioF(), 1.0);
     QVERIFY(MovedToFractional(moved));
 

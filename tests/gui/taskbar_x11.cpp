@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include "tests/gui/wait_until.h"
+
 namespace sorbel::test {
 
 // A dock window across the bottom edge that reserves its height as a strut,
@@ -24,7 +26,7 @@ Taskbar::Taskbar(int devicePixels) {
     dock_->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
     dock_->setGeometry(screen.x(), screen.bottom() + 1 - height, screen.width(), height);
     dock_->show();
-    if (!QTest::qWaitForWindowExposed(dock_.get())) {
+    if (!QTest::qWaitForWindowExposed(dock_.get(), kWindowWaitMs)) {
         fault_ = QStringLiteral("the dock never showed");
         return;
     }

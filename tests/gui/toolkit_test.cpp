@@ -415,7 +415,7 @@ void ToolkitTest::longLineDrawsItsFirstTextInItsFace() {
     box.resize(300, 60);
     box.setFont(face);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, kWindowWaitMs));
     const QColor paper = box.palette().color(QPalette::Base);
     QVERIFY(Ink(box.viewport()->grab(), paper).isNull());  // nothing drawn yet
 
@@ -462,7 +462,7 @@ void ToolkitTest::announcerIsHeardButNeverSeen() {
     SetBackColor(&window, QColor(0, 128, 128));
     auto* announcer = new Announcer(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     QVERIFY(announcer->isHidden());
     const QImage before = window.grab().toImage();
     struct ShowCounter : QObject {
@@ -531,7 +531,7 @@ void ToolkitTest::titleBarOffersMinimiseAndCloseOnly() {
     QCOMPARE(buttons, QStringList({QStringLiteral("TitleBarMinimise"), QStringLiteral("TitleBarClose")}));
     QCOMPARE(bar->geometry(), QRect(0, 0, 420, bar->Height()));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     window.resize(600, 300);
     QCOMPARE(bar->width(), 600);
     // Close sits at the right end, minimise just left of it.
@@ -555,7 +555,7 @@ void ToolkitTest::titleBarRepaintsTheTitleAlone() {
     control->setGeometry(0, bar->Height(), 420, 100);
     window.setWindowTitle(QStringLiteral("12:00:00"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     QTest::qWait(50);
     PaintRecorder barPaints(bar);
     PaintRecorder controlPaints(control);

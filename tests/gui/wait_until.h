@@ -19,5 +19,11 @@
         QCOMPARE(actual, expected);                                               \
     } while (false)
 
-#define SORBEL_TRY_VERIFY(expr) SORBEL_TRY_VERIFY_WITH_TIMEOUT(expr, 5000)
-#define SORBEL_TRY_COMPARE(actual, expected) SORBEL_TRY_COMPARE_WITH_TIMEOUT(actual, expected, 5000)
+// How long a test waits for what the window system does at its own pace: a
+// window framed, shown, given the keyboard. Generous, since on a machine
+// running many tests at once an X server, a window manager or a compositor
+// can take seconds; a wait that is met returns at once.
+inline constexpr int kWindowWaitMs = 20000;
+
+#define SORBEL_TRY_VERIFY(expr) SORBEL_TRY_VERIFY_WITH_TIMEOUT(expr, kWindowWaitMs)
+#define SORBEL_TRY_COMPARE(actual, expected) SORBEL_TRY_COMPARE_WITH_TIMEOUT(actual, expected, kWindowWaitMs)

@@ -20,8 +20,6 @@ using sorbel::test::Program;
 
 namespace {
 
-// As long as a window manager under a heavily loaded test run may take.
-constexpr int kPatienceMs = 20000;
 constexpr int kTaskbarPixels = 48;  // device pixels, as a Windows or KDE taskbar
 
 QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -108,7 +106,7 @@ void WindowsOnScreenTest::everyWindowOpensOnScreen() {
     QVERIFY(program.form1);
     // Where the window is once the window manager has framed it, as it settles.
     const auto placed = [&designed](const QWidget* shown) {
-        (void)QTest::qWaitFor([&] { return Framed(shown) && Misplaced(shown, designed).isEmpty(); }, kPatienceMs);
+        (void)QTest::qWaitFor([&] { return Framed(shown) && Misplaced(shown, designed).isEmpty(); }, kWindowWaitMs);
         return Framed(shown) ? Misplaced(shown, designed) : QStringLiteral("never framed: ") + Misplaced(shown, designed);
     };
     if (command.isEmpty()) {
