@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "engine/key_table.h"
@@ -40,10 +41,13 @@ inline std::unique_ptr<Form1> OpenForm1(Form1::Options options = {}) {
     auto form = std::make_unique<Form1>(std::move(options));
     form->show();
     QElapsedTimer shown;
+    // Active as Qt has it, which gives the focus widget; on Windows the
+    // widget's own isActiveWindow() asks the system, which may say so first.
+    const QWindow* window = form->windowHandle();
     const bool active = QTest::qWaitFor(
         [&] {
-            if (form->isActiveWindow()) return true;
-            if (!shown.isValid() && form->windowHandle()->isExposed()) shown.start();
+            if (window->isActive()) return true;
+            if (!shown.isValid() && window->isExposed()) shown.start();
             if (shown.isValid() && shown.hasExpired(2000)) {
                 form->activateWindow();
                 shown.start();
