@@ -32,7 +32,8 @@ QStringList CaptionsUnseenInEveryWindow(Form1& form1, Wanted wanted) {
     QStringList unseen;
     for (QWidget* window : std::initializer_list<QWidget*>{&form5, &form2, &form4}) {
         window->show();
-        if (!QTest::qWaitForWindowExposed(window, kWindowWaitMs)) unseen << window->objectName() + QStringLiteral(" never shown");
+        if (!QTest::qWaitForWindowExposed(window, kWindowWaitMs))
+            unseen << window->objectName() + QStringLiteral(" never shown");
     }
     unseen << CaptionsUnseen(form1, Form1Controls(), scale, wanted) << CaptionsUnseen(form5, Form5Controls(), scale, wanted)
            << CaptionsUnseen(form2, Form2Controls(), scale, wanted) << CaptionsUnseen(form4, Form4Controls(), scale, wanted);

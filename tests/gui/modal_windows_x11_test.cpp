@@ -20,7 +20,6 @@ using sorbel::test::Program;
 
 namespace {
 
-
 // Runs a tool to its end while the program goes on handling its events, as
 // it does while a user acts; the tool's output, or nothing when it failed.
 std::optional<QString> Run(const QString& tool, const QStringList& arguments) {
@@ -84,7 +83,7 @@ QPoint OutsideOf(const QWidget* other, const QWidget& window) {
 // Types through the X server and waits for the value display to show `value`.
 void TypeAndSee(const Form1& form, const QString& typed, const QString& value) {
     QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed}));
-    SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(form, "Label1")->text(), value, kWindowWaitMs);
+    SORBEL_TRY_COMPARE(Control<QLabel>(form, "Label1")->text(), value);
 }
 
 }  // namespace
@@ -129,8 +128,7 @@ void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
     const QSignalSpy ended(form.get(), &Form1::EndProgram);
     if (hexadecimal) {
         QVERIFY(ClickOn(Control(*form, "Option3")));
-        SORBEL_TRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer = 0 hex"),
-                                  kWindowWaitMs);
+        SORBEL_TRY_COMPARE(Control<QLabel>(*form, "Label1")->text(), QStringLiteral("Answer = 0 hex"));
     }
     if (open.startsWith(QLatin1String("title:"))) {
         QMenuBar* bar = form->menuBar();
@@ -139,9 +137,9 @@ void ModalWindowsX11Test::menuLeftWithEscGivesTheKeysBack() {
     } else {
         QVERIFY(Xdotool({QStringLiteral("key"), open}));
     }
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, kWindowWaitMs);
+    SORBEL_TRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kWindowWaitMs);
+    SORBEL_TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     TypeAndSee(*form, typed, value);
     QCOMPARE(ended.count(), 0);
     QVERIFY(QApplication::activePopupWidget() == nullptr);
@@ -192,12 +190,12 @@ void ModalWindowsX11Test::aMinimisedModalWindowComesBack() {
         ClickOn(modal->findChild<QAbstractButton*>(QStringLiteral("Command1")));
     });
     for (const QString& key : keys) QVERIFY(Xdotool({QStringLiteral("key"), key}));
-    SORBEL_TRY_COMPARE_WITH_TIMEOUT(watch.Seen(), window, kWindowWaitMs);
+    SORBEL_TRY_COMPARE(watch.Seen(), window);
     QVERIFY2(minimised, "the window manager never minimised the window");
     QVERIFY(backByItself);
     QVERIFY2(backAfterClick, qPrintable(afterClick));
     QVERIFY(backAfterActivation);
-    SORBEL_TRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kWindowWaitMs);
+    SORBEL_TRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(QTest::qWaitForWindowActive(&form1, kWindowWaitMs));
     TypeAndSee(form1, QStringLiteral("12+3="), QStringLiteral("Answer =  15"));
 }
